@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/messages.h"
+#include "model/service_paths.h"
+#include "model/settings.h"
 #include "model/work.h"
 
 namespace tracely {
@@ -26,11 +28,21 @@ public:
     const TGrphWork& Work() const { return work_; }
     IMessages& Messages() { return messages_; }
 
+    // Starts a new, empty work (TGrphWork::Reset); the work has no project file yet.
+    void ResetWork(const std::string& imageFile, std::int32_t source)
+    {
+        work_.Reset(imageFile, source);
+        ProjectFileName.clear();
+    }
+
     // Full path of the current project file; empty while the work has none.
     std::string ProjectFileName;
     // Filled by the validation, shown as "Diagnostic Messages".
     std::vector<std::string> Diagnostics;
     TWorkPictures Pictures;
+    // Filled by LoadSettings.
+    TSettings Settings;
+    TServicePaths Paths;
 
 private:
     IMessages& messages_;
