@@ -1,0 +1,27 @@
+#pragma once
+// Number conversions of the axis arithmetic, in the C locale whatever the user's locale.
+#include <string_view>
+
+namespace tracely {
+
+// Reads a decimal number: optional sign, digits with an optional "." (at least one
+// digit), optional exponent "E"/"e" with optional sign and digits. Blanks around the
+// text are ignored; anything else (a decimal comma, "inf", "nan", hex) does not convert.
+bool ParseNumber(std::string_view text, double& number);
+
+// Reads a pixel coordinate: a signed decimal integer ("0045" and "45" are the same).
+bool ParseCoord(std::string_view text, int& number);
+
+// Rounding to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double x);
+
+// Rounding to IEEE single precision (nearest, ties to even).
+inline float ToSingle(double x) { return static_cast<float>(x); }
+
+// True when x is finite and within the 32-bit float range after rounding.
+bool FitsSingle(double x);
+
+// The text without the blanks and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace tracely
