@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "handoff/batch_modes.h"
 #include "workspace/main_frm.h"
 
 namespace {
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
+            std::fputs(tracely::kBatchModesUsage, stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    if (std::optional<int> status = tracely::RunBatchMode(argc, argv)) return *status;
     QApplication app(argc, argv);
     tracely::TMainFrm window;
     window.show();

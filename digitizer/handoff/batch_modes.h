@@ -1,0 +1,27 @@
+#pragma once
+// The headless modes of tracely, for users who work in batches and for tests. They use
+// the settings, service directories and message texts of the interactive program; a
+// message box becomes a line on standard error. Neither needs a display.
+#include <optional>
+#include <string>
+
+namespace tracely {
+
+inline constexpr const char* kBatchModesUsage =
+    "  --validate PROJECT.prj   print the diagnostic messages of the project, one a line;\n"
+    "                           exit 0 when there are none, 1 when there are, 2 when the\n"
+    "                           project cannot be checked\n"
+    "  --write-src PROJECT.prj  save the project and write its SRC and AXS files into the\n"
+    "                           SRC service directory, print their paths; exit 0 after\n"
+    "                           success, 1 after a failure\n";
+
+// Runs the mode named by argv[1] ("--validate" or "--write-src") and returns the exit
+// status; nothing when argv names neither mode. Creates the core application object
+// itself (no GUI platform).
+std::optional<int> RunBatchMode(int& argc, char** argv);
+
+// The two modes on their own; the caller has created a QCoreApplication.
+int RunValidateMode(const std::string& projectFile);
+int RunWriteSrcMode(const std::string& projectFile);
+
+}  // namespace tracely

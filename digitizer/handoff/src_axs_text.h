@@ -1,0 +1,45 @@
+#pragma once
+// The texts of the SRC and AXS files (and of the second SRC file), built from the work
+// in memory so that nothing is written before every line is known to be readable by
+// the EXFOR compiler.
+#include <string>
+
+#include "model/work.h"
+
+namespace tracely {
+
+struct TSrcAxsText {
+    std::string Src;
+    std::string Axs;
+    std::string Src2;       // the geometry with the second error points
+    bool HasXErr2 = false;  // the second SRC file holds an "ERX" with a second X error point
+    bool HasYErr2 = false;
+
+    // Why the SRC and AXS files cannot be compiled (an axis with more than 28 ticks, a
+    // pixel coordinate above 9999); empty when they can.
+    std::string Refusal;
+    // The same for the lines that only the second SRC file holds.
+    std::string Refusal2;
+    // A tick coordinate that is not an integer, or a curve that names an axis slot that
+    // does not exist: the files cannot be formed at all.
+    bool Undetermined = false;
+
+    // The axis tables with the tick adjustment applied (ticks three in a row on one
+    // pixel row of an X axis, or one column of a Y axis, are moved by one pixel).
+    OneBased<TAxDiscr, TGrphWork::MaxAxes> XAxes;
+    OneBased<TAxDiscr, TGrphWork::MaxAxes> YAxes;
+};
+
+// The compiler keeps the basic points and ticks of an axis block in one table of 30.
+inline constexpr int kMaxCompiledTicks = 28;
+// Point lines hold pixel coordinates in four columns each.
+inline constexpr int kMaxPixelCoord = 9999;
+
+// Builds the three texts, every line ended by CR LF. The work is not changed: the
+// adjusted ticks are in the result, for the caller to keep once the files are written.
+TSrcAxsText BuildSrcAxsText(const TGrphWork& work);
+
+// Copies the adjusted tick coordinates of the result back into the work.
+void KeepAdjustedTicks(TGrphWork& work, const TSrcAxsText& text);
+
+}  // namespace tracely
