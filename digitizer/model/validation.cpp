@@ -23,9 +23,11 @@ void checkVar(const std::string& prefix, const std::string& heading, const std::
 void checkAxes(OneBased<TAxDiscr, TGrphWork::MaxAxes>& axes, int count, bool isLinear,
                std::vector<std::string>& out, IMessages& messages)
 {
-    TAxisCheckResults results;  // working values; the validation shows none of them
-    for (int i = 1; i <= std::min(count, TGrphWork::MaxAxes); ++i)
-        if (axes[i].InUse) axes[i].CheckAxis(isLinear, out, results, messages);
+    for (int i = 1; i <= std::min(count, TGrphWork::MaxAxes); ++i) {
+        if (!axes[i].InUse) continue;
+        TAxisCheckResults results;  // working values of this axis; the validation shows none
+        axes[i].CheckAxis(isLinear, out, results, messages);
+    }
 }
 
 void checkMinMax(const TCurve& curve, const std::string& prefix, std::vector<std::string>& out)

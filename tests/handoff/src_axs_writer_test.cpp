@@ -1,0 +1,332 @@
+// The SRC and AXS files: golden pairs, the tick adjustment, the refusals and failures.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "handoff/src_axs_text.h"
+#include "handoff/src_axs_writer.h"
+#include "handoff_fixtures.h"
+#include "model/session.h"
+#include "model/settings.h"
+
+namespace tracely {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tracely::test;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Golden(const std::string& name) { return ReadBytes(std::string(TRACELY_GOLDEN_DIR) + "/" + name); }
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t e = text.find("\r\n", at);
+        if (e == std::string::npos) e = text.size();
+        out.push_back(text.substr(at, e - at));
+        at = e + 2;
+    }
+    return out;
+}
+
+// A session whose service directories live in a temporary base directory.
+class SrcAxsWriterTest : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    RecordingMessages messages;
+    TDigitizerSession session{messages};
+    TSrcAxsPaths paths;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        LoadSettings(session, home.path().toStdString() + "/");
+        messages.shown.clear();
+    }
+    TGrphWork& work() { return session.Work(); }
+    std::string srcDir() const { return session.Paths.SrcDir; }
+    bool SrcDirEmpty() const { return fs::is_empty(session.Paths.SrcDir); }
+    bool PrjDirEmpty() const { return fs::is_empty(session.Paths.PrjDir); }
+};
+
+TEST_F(SrcAxsWriterTest, SymmetricWorkGivesItsGoldenPairAndKeepsTheMovedTick)
+{
+    SymmetricWork(work());
+    ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_EQ(paths.Src, srcDir() + "12345.SRC");
+    EXPECT_EQ(paths.Axs, srcDir() + "12345.AXS");
+    EXPECT_EQ(ReadBytes(paths.Src), Golden("12345.SRC"));
+    EXPECT_EQ(ReadBytes(paths.Axs), Golden("12345.AXS"));
+    EXPECT_FALSE(fs::exists(srcDir() + "12345_.SRC"));
+    EXPECT_FALSE(fs::exists(srcDir() + "12345_.AXS"));
+    EXPECT_FALSE(work().HasXErr2 || work().HasYErr2);
+
+    // The project was saved before the adjustment, which stays in the work.
+    EXPECT_TRUE(fs::exists(session.Paths.PrjDir + "12345.prj"));
+    EXPECT_EQ(work().XAxes[1].Ticks[3].Y, "0501");
+    EXPECT_EQ(work().YAxes[1].Ticks[3].X, "0101");
+    EXPECT_EQ(work().XAxes[1].Ticks[4].Y, "0500");
+}
+
+TEST_F(SrcAxsWriterTest, UnsymmetricWorkAlsoGivesTheSecondPair)
+{
+    UnsymmetricWork(work());
+    work().HasXErr2 = work().HasYErr2 = false;
+    ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
+
+    EXPECT_EQ(paths.Src2, srcDir() + "A0001_.SRC");
+    EXPECT_EQ(paths.Axs2, srcDir() + "A0001_.AXS");
+    EXPECT_EQ(ReadBytes(paths.Src), Golden("A0001.SRC"));
+    EXPECT_EQ(ReadBytes(paths.Axs), Golden("A0001.AXS"));
+    EXPECT_EQ(ReadBytes(paths.Src2), Golden("A0001_.SRC"));
+    EXPECT_EQ(ReadBytes(paths.Axs2), Golden("A0001.AXS"));
+    EXPECT_TRUE(work().HasXErr2);
+    EXPECT_TRUE(work().HasYErr2);
+}
+
+TEST_F(SrcAxsWriterTest, SecondPairFlagsFollowTheSecondErrorPointsWritten)
+{
+    UnsymmetricWork(work());
+    work().Curves[1].Points[1].ErrX[2] = Pt("  ", "0500");  // blank: not written
+    ASSERT_TRUE(WriteSrcAxs(session, paths));
+    EXPECT_FALSE(work().HasXErr2);
+    EXPECT_TRUE(work().HasYErr2);
+    EXPECT_EQ(ReadBytes(paths.Src2).find("ERX"), std::string::npos);
+
+    // A symmetric work writes no second pair, and an older one stays as it was.
+    std::ofstream(paths.Src2, std::ios::trunc) << "old";
+    SymmetricWork(work());
+    work().EntryNo = "A0001";
+    session.ProjectFileName.clear();
+    ASSERT_TRUE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(ReadBytes(srcDir() + "A0001_.SRC"), "old");
+    EXPECT_FALSE(work().HasXErr2 || work().HasYErr2);
+}
+
+TEST_F(SrcAxsWriterTest, WithoutEntryNumberTheFilesAreNamedAfterTheProjectFile)
+{
+    SymmetricWork(work());
+    work().EntryNo.clear();
+    session.ProjectFileName = session.Paths.PrjDir + "fig3.prj";
+    ASSERT_TRUE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(paths.Src, srcDir() + "fig3.SRC");
+    EXPECT_EQ(paths.Axs, srcDir() + "fig3.AXS");
+    EXPECT_EQ(paths.Src2, srcDir() + "fig3_.SRC");
+}
+
+TEST_F(SrcAxsWriterTest, CurveWithoutXAxisGetsNeitherXBlockNorXTickLine)
+{
+    SymmetricWork(work());
+    work().CurveCount = 1;
+    work().Curves[1].XAxis = 0;
+    const TSrcAxsText t = BuildSrcAxsText(work());
+    ASSERT_FALSE(t.Undetermined);
+    EXPECT_EQ(t.Src.find("LNX"), std::string::npos);
+    EXPECT_NE(t.Src.find("LNY"), std::string::npos);
+    EXPECT_NE(t.Src.find("BEGC"), std::string::npos);
+    EXPECT_EQ(Lines(t.Axs), (std::vector<std::string>{"ANG", "ADEG", "-999", "EN", "MEV", "DATA", "MB",
+                                                       "1, 10, 100", "Curve A", "30"}));
+}
+
+TEST_F(SrcAxsWriterTest, AxsStartsWithBothVariablesAndNoFillerForTwo)
+{
+    SymmetricWork(work());
+    work().VarCount = 2;
+    work().Vars[2] = {"E-EXC", "MEV"};
+    work().Curves[1].Indep[2] = "1.5";
+    const std::vector<std::string> axs = Lines(BuildSrcAxsText(work()).Axs);
+    ASSERT_GE(axs.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(axs.begin(), axs.begin() + 8),
+              (std::vector<std::string>{"ANG", "ADEG", "E-EXC", "MEV", "EN", "MEV", "DATA", "MB"}));
+    EXPECT_EQ(axs[10], "Curve A");
+    EXPECT_EQ(axs[11], "30");
+    EXPECT_EQ(axs[12], "1.5");
+}
+
+// The tick adjustment on an X axis (pixel Y looked at) and on a Y axis (pixel X).
+struct AdjustCase {
+    const char* name;
+    bool isX;
+    std::vector<std::string> coords;
+    std::vector<std::string> written;
+};
+
+class TickAdjustment : public ::testing::TestWithParam<AdjustCase> {};
+
+TEST_P(TickAdjustment, MovesEveryThirdTickOfARun)
+{
+    const AdjustCase& c = GetParam();
+    TGrphWork w;
+    SymmetricWork(w);
+    w.CurveCount = 1;
+    TAxDiscr& axis = c.isX ? w.XAxes[1] : w.YAxes[1];
+    std::vector<TAxPnt> ticks;
+    for (std::size_t i = 0; i < c.coords.size(); ++i) {
+        const std::string other = PadCoord(100 + 50 * static_cast<int>(i));
+        ticks.push_back(c.isX ? TAxPnt{other, c.coords[i], std::to_string(i)} : TAxPnt{c.coords[i], other, std::to_string(i)});
+    }
+    SetTicks(axis, ticks);
+    const TSrcAxsText t = BuildSrcAxsText(w);
+    ASSERT_FALSE(t.Undetermined);
+    const TAxDiscr& adjusted = c.isX ? t.XAxes[1] : t.YAxes[1];
+    for (std::size_t i = 0; i < c.written.size(); ++i) {
+        const TAxPnt& tick = adjusted.Ticks[static_cast<int>(i) + 1];
+        EXPECT_EQ(c.isX ? tick.Y : tick.X, c.written[i]) << "tick " << i + 1;
+        const std::string line = "     " + tick.X + " " + tick.Y + "\r\n";
+        EXPECT_NE(t.Src.find(line), std::string::npos) << line;
+    }
+    // The work itself changes only when the caller keeps the result.
+    EXPECT_EQ(c.isX ? axis.Ticks[1].Y : axis.Ticks[1].X, c.coords[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TickAdjustment,
+    ::testing::Values(
+        AdjustCase{"FourOnOneRow", true, {"0500", "0500", "0500", "0500"}, {"0500", "0500", "0501", "0500"}},
+        AdjustCase{"LaterTicksComparedWithTheMovedOne", true, {"0500", "0500", "0500", "0500", "0500", "0500"},
+                   {"0500", "0500", "0501", "0500", "0500", "0500"}},
+        AdjustCase{"RunStartsAgainAfterADifferentTick", true, {"0500", "0501", "0500", "0500", "0500"},
+                   {"0500", "0501", "0500", "0501", "0500"}},
+        AdjustCase{"UnpaddedTextIsWrittenPadded", false, {"90", "90", "90"}, {"90", "90", "0091"}},
+        AdjustCase{"TwoTicksAreNeverMoved", false, {"0100", "0100"}, {"0100", "0100"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TickAdjustmentRepeat, AnAxisWrittenForTwoCurvesIsAdjustedInEachBlock)
+{
+    TGrphWork w;
+    SymmetricWork(w);
+    SetTicks(w.XAxes[1], {{"0100", "0500", "0"}, {"0150", "0500", "1"}, {"0200", "0500", "2"},
+                          {"0250", "0500", "3"}, {"0300", "0500", "4"}});
+    const TSrcAxsText t = BuildSrcAxsText(w);
+    // The first block moves tick 3; the second block starts from the moved tick and
+    // moves tick 5; the work keeps both.
+    EXPECT_NE(t.Src.find("     0200 0501\r\n     0250 0500\r\n     0300 0500\r\nEND"), std::string::npos);
+    EXPECT_NE(t.Src.find("     0200 0501\r\n     0250 0500\r\n     0300 0501\r\nEND"), std::string::npos);
+    KeepAdjustedTicks(w, t);
+    EXPECT_EQ(w.XAxes[1].Ticks[3].Y, "0501");
+    EXPECT_EQ(w.XAxes[1].Ticks[5].Y, "0501");
+}
+
+// Failures that write nothing at all: no project save, no file in the SRC directory.
+struct RefusalCase {
+    const char* name;
+    void (*spoil)(TGrphWork&);
+    const char* message;  // the text shown, or a part of it
+};
+
+class SrcAxsRefusal : public SrcAxsWriterTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SrcAxsRefusal, ShowsOneErrorAndWritesNothing)
+{
+    const RefusalCase& c = GetParam();
+    SymmetricWork(work());
+    c.spoil(work());
+    const TGrphWork before = work();
+    EXPECT_FALSE(WriteSrcAxs(session, paths));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ERROR");
+    EXPECT_NE(messages.shown[0].text.find(c.message), std::string::npos) << messages.shown[0].text;
+    EXPECT_TRUE(SrcDirEmpty());
+    EXPECT_TRUE(PrjDirEmpty());
+    EXPECT_EQ(work().XAxes[1], before.XAxes[1]);
+    EXPECT_EQ(work().YAxes[1], before.YAxes[1]);
+}
+
+std::vector<TAxPnt> ManyTicks(int n)
+{
+    std::vector<TAxPnt> t;
+    for (int i = 0; i < n; ++i) t.push_back({PadCoord(100 + 10 * i), PadCoord(500 + i % 2), std::to_string(i)});
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SrcAxsRefusal,
+    ::testing::Values(
+        RefusalCase{"NoCurve", [](TGrphWork& w) { w.CurveCount = 0; }, "Curves are undetermined"},
+        RefusalCase{"TickCoordinateNotAnInteger", [](TGrphWork& w) { w.XAxes[1].Ticks[2].Y = "05x0"; },
+                    "Curves are undetermined"},
+        RefusalCase{"CurveOnAMissingAxisSlot", [](TGrphWork& w) { w.Curves[2].YAxis = 51; },
+                    "Curves are undetermined"},
+        RefusalCase{"TwentyNineTicks", [](TGrphWork& w) { SetTicks(w.XAxes[1], ManyTicks(29)); },
+                    "X Axis 1 has 29 ticks"},
+        RefusalCase{"BasicPointAbove9999", [](TGrphWork& w) { w.YAxes[1].BasicEnd.Y = "10000"; },
+                    "Y Axis 1, basic point End: the pixel coordinate \"10000\" is above 9999"},
+        RefusalCase{"TickAbove9999", [](TGrphWork& w) { w.XAxes[1].Ticks[4].X = "12345"; },
+                    "X Axis 1, tick 4: the pixel coordinate \"12345\""},
+        RefusalCase{"MovedTickAbove9999",
+                    [](TGrphWork& w) { SetTicks(w.XAxes[1], {{"0100", "9999", "0"}, {"0200", "9999", "1"}, {"0300", "9999", "2"}}); },
+                    "X Axis 1, tick 3: the pixel coordinate \"10000\""},
+        RefusalCase{"PointAbove9999", [](TGrphWork& w) { w.Curves[1].Points[3].P.X = "10350"; },
+                    "CURVE 1, point 3: the pixel coordinate \"10350\""},
+        RefusalCase{"ErrorMarkTooLong", [](TGrphWork& w) { w.Curves[1].Points[1].ErrY[1].Y = "00390"; },
+                    "CURVE 1, point 1: the pixel coordinate \"00390\""},
+        RefusalCase{"MinMaxPairAbove9999", [](TGrphWork& w) { w.Curves[2].Points[1].ErrY[2].X = "12020"; },
+                    "CURVE 2, point 1"},
+        RefusalCase{"EntryNumberWithPath", [](TGrphWork& w) { w.EntryNo = "../12345"; },
+                    "The entry number \"../12345\" cannot name the SRC and AXS files"},
+        RefusalCase{"EntryNumberWithDot", [](TGrphWork& w) { w.EntryNo = "123.45"; }, "The entry number"},
+        RefusalCase{"EntryNumberWithColon", [](TGrphWork& w) { w.EntryNo = "C:12345"; }, "The entry number"},
+        RefusalCase{"EntryNumberWithBackslash", [](TGrphWork& w) { w.EntryNo = "a\\b"; }, "The entry number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SrcAxsWriterTest, LimitsThemselvesAreWritten)
+{
+    SymmetricWork(work());
+    SetTicks(work().XAxes[1], ManyTicks(28));
+    work().Curves[1].Points[3].P = Pt("9999", "9999");
+    ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
+    EXPECT_NE(ReadBytes(paths.Src).find("     9999 9999\r\n"), std::string::npos);
+}
+
+TEST_F(SrcAxsWriterTest, SecondErrorPointAbove9999IsRefusedOnlyWhenTheSecondPairIsWritten)
+{
+    UnsymmetricWork(work());
+    work().Curves[1].Points[2].ErrY[2].Y = "10290";
+    EXPECT_FALSE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+        "CURVE 1, point 2: the pixel coordinate \"10290\" is above 9999 or longer than four digits; "
+        "the EXFOR compiler reads four"});
+    EXPECT_TRUE(SrcDirEmpty());
+
+    messages.shown.clear();
+    work().Curves[1].Kind = 2;  // the save settles UnsymErr false
+    EXPECT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
+    EXPECT_FALSE(fs::exists(srcDir() + "A0001_.SRC"));
+}
+
+TEST_F(SrcAxsWriterTest, UnwritableSrcDirectoryGivesCurvesAreUndetermined)
+{
+    SymmetricWork(work());
+    session.Paths.SrcDir = home.path().toStdString() + "/missing/SRC/";
+    EXPECT_FALSE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Curves are undetermined"});
+    EXPECT_EQ(work().XAxes[1].Ticks[3].Y, "0500");
+}
+
+TEST_F(SrcAxsWriterTest, ProjectNameWithADotIsRefusedBeforeTheFilesAreWritten)
+{
+    SymmetricWork(work());
+    work().EntryNo.clear();
+    session.ProjectFileName = session.Paths.PrjDir + "fig.3.prj";
+    EXPECT_FALSE(WriteSrcAxs(session, paths));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("The project file name \"fig.3\""), std::string::npos);
+    EXPECT_TRUE(SrcDirEmpty());
+}
+
+}  // namespace
+}  // namespace tracely
