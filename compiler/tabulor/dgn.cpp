@@ -1,0 +1,53 @@
+#include "tabulor/dgn.h"
+
+#include <charconv>
+
+#include "tabulor/readers.h"
+
+namespace tabulor {
+
+void ApplyFlagCorrection(PointRecord& p) {
+    if (!(p.FlagNo > 0)) return;
+    if (p.Action == 1) {
+        p.YVal += p.Coef, p.DY += p.Coef;
+    } else if (p.Action == 2) {
+        p.YVal -= p.Coef, p.DY -= p.Coef;
+    } else if (p.Action == 3) {
+        p.YVal *= p.Coef, p.DY *= p.Coef;
+    } else if (p.Action == 4) {
+        p.YVal /= p.Coef, p.DY /= p.Coef;
+    }
+}
+
+void DgnWriter::Write(const double* values, int count) {
+    line_.clear();
+    for (int i = 0; i < count; ++i) {
+        line_.push_back(' ');
+        if (values[i] == 0) {
+            line_.push_back('0');
+        } else {
+            AppendExact(line_, values[i]);
+        }
+    }
+    line_.push_back('\n');
+    out_.Put(line_);
+}
+
+void DgnReader::Read(double* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        for (;;) {
+            while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t')) rest_.remove_prefix(1);
+            if (!rest_.empty()) break;
+            if (!lines_.Next(rest_) || lines_.LastWasCut()) console_.Fail(" end of file" + NameField(name_));
+        }
+        std::size_t len = 0;
+        while (len < rest_.size() && rest_[len] != ' ' && rest_[len] != '\t') ++len;
+        auto res = std::from_chars(rest_.data(), rest_.data() + len, values[i]);
+        if (res.ec != std::errc() || res.ptr != rest_.data() + len) {
+            console_.Fail(" end of file" + NameField(name_));
+        }
+        rest_.remove_prefix(len);
+    }
+}
+
+}  // namespace tabulor

@@ -1,0 +1,186 @@
+#include "tabulor/points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tabulor/value_field.h"
+
+namespace tabulor {
+
+namespace {
+
+const Key kEndc = MakeKey("ENDC");
+const Key kErrm = MakeKey("ERRM");
+const Key kMnmx = MakeKey("MNMX");
+const Key kFlg = MakeKey("FLG ");
+const Key kClf = MakeKey("CLF ");
+const Key kErx = MakeKey("ERX ");
+const Key kEry = MakeKey("ERY ");
+
+std::string Echo(const Key& key, int n1, int n2) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4s%5d%5d", key.data(), n1, n2);
+    return text;
+}
+
+class CurveRun {
+public:
+    explicit CurveRun(CurveContext& ctx) : c_(ctx), graph_(ctx.tables.graphs[ctx.graphNo]) {}
+
+    int Run() {
+        PointRecord& r = c_.record;
+        while (!Key(kEndc)) {
+            if (Key(kErrm)) {
+                errorMode_ = true;
+                Next();
+                if (Key(kEndc)) break;
+            }
+            if (Key(kMnmx)) {
+                minMaxMode_ = true;
+                Next();
+                if (Key(kEndc)) break;
+            }
+            r.XVal = r.DX = r.YVal = r.DY = 0;
+            if (Key(kClf)) {
+                flagCounter_ = 0;
+                r.FlagNo = r.Action = r.Coef = 0;
+                Next();
+                if (Key(kEndc)) break;
+            }
+            if (Key(kFlg)) {
+                ReadFlag();
+                if (Key(kEndc)) break;
+            }
+            ReadPoint();
+        }
+        return count_;
+    }
+
+private:
+    bool Key(const tabulor::Key& k) const { return c_.src.Current().Is(k); }
+    void Next() { c_.src.Next(); }
+    const Record& Cur() const { return c_.src.Current(); }
+
+    // A "FLG " record: its text from the AXS file, then the action and coefficient.
+    void ReadFlag() {
+        PointRecord& r = c_.record;
+        ++flagCounter_;
+        WorkTables& t = c_.tables;
+        graph_.flagMax = std::max(graph_.flagMax, flagCounter_);
+        if (t.flagTextCount >= kMaxFlagTexts) c_.console.Fail(" more than 100 flag texts" + c_.where);
+        const int textNo = ++t.flagTextCount;
+        std::string text = c_.axs.ReadText();
+        if (TrimRight(text).size() > static_cast<std::size_t>(kNameLength)) {
+            c_.console.Fail(" flag text longer than 80 characters" + c_.where);
+        }
+        t.flagText[textNo] = PadTo(TrimRight(text), kNameLength);
+        if (graph_.flagText[flagCounter_] == 0) graph_.flagText[flagCounter_] = textNo;
+        c_.console.Line(" flag=" + Int(textNo) + t.flagText[textNo]);
+        for (;;) {
+            c_.console.Line("action: 1-(+),2-(-),3-(*),4-(/),0-(no action)");
+            r.Action = Ask();
+            c_.console.Line("koefficient:");
+            r.Coef = Ask();
+            if (r.Action == 4 && r.Coef == 0) {
+                c_.console.Line(" division by zero is refused");
+                continue;
+            }
+            break;
+        }
+        Next();
+        r.FlagNo = flagCounter_;
+    }
+
+    double Ask() {
+        double v = 0;
+        switch (c_.console.ReadNumber(v)) {
+            case Answer::Number: return v;
+            case Answer::EndOfInput: c_.console.Fail(" end of standard input");
+            case Answer::NotANumber: c_.console.Fail(" error in standard input");
+        }
+        return v;
+    }
+
+    // The current record is a data point; its error marks and min-max partner follow.
+    void ReadPoint() {
+        PointRecord& r = c_.record;
+        const int prevN1 = Cur().n1, prevN2 = Cur().n2;
+        Value2 p = ToValue(c_.cal, prevN1, prevN2);
+        r.XVal = p.x;
+        r.YVal = p.y;
+        Next();
+        if (Key(kErx)) {
+            Next();
+            if (Key(kEndc)) return WritePoint();
+            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            graph_.xErr = true;
+            r.DX = std::fabs(r.XVal - e.x);
+            Next();
+        }
+        if (Key(kEry)) {
+            Next();
+            if (Key(kEndc)) return WritePoint();
+            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            graph_.yErr = true;
+            r.DY = std::fabs(e.y - r.YVal);
+            Next();
+        }
+        if (errorMode_ && !Key(kEndc)) {
+            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            graph_.yErr = true;
+            r.DY = std::fabs(e.y - r.YVal);
+            Next();
+        }
+        if (minMaxMode_ && !Key(kEndc)) {
+            const std::string first = Echo(Cur().key, prevN1, prevN2);
+            const std::string second = Echo(Cur().key, Cur().n1, Cur().n2);
+            c_.console.Line(first);
+            c_.console.Line(second);
+            if (std::abs(prevN1 - Cur().n1) < 5) {
+                Value2 q = ToValue(c_.cal, Cur().n1, Cur().n2);
+                graph_.yErr = true;
+                r.XVal = (r.XVal + q.x) / 2;
+                r.DY = std::fabs(q.y - r.YVal) / 2;
+                r.YVal = std::max(r.YVal, q.y) - r.DY;
+                Next();
+            } else {
+                c_.console.Line(" the sequence of MIN-MAX is fault!  Please, check data!");
+                c_.console.Line(first);
+                c_.console.Line(second);
+                double dropped = 0;
+                if (c_.console.ReadNumber(dropped) == Answer::NotANumber) {
+                    c_.console.Fail(" error in standard input");
+                }
+            }
+        }
+        WritePoint();
+    }
+
+    void WritePoint() {
+        PointRecord& r = c_.record;
+        PointRecord corrected = r;
+        ApplyFlagCorrection(corrected);
+        if (!InFieldRange(r.XVal) || !InFieldRange(r.DX) || !InFieldRange(corrected.YVal) ||
+            !InFieldRange(corrected.DY) || !InFieldRange(r.YVal) || !InFieldRange(r.DY)) {
+            c_.console.Fail(" value out of range" + c_.where);
+        }
+        if (count_ >= kMaxCurvePoints) c_.console.Fail(" more than 32767 points" + c_.where);
+        const double v[9] = {r.Var1, r.Var2, r.XVal, r.DX, r.YVal, r.DY, r.FlagNo, r.Action, r.Coef};
+        c_.dgn.Write(v, 9);
+        ++count_;
+    }
+
+    CurveContext& c_;
+    GraphInfo& graph_;
+    bool errorMode_ = false;
+    bool minMaxMode_ = false;
+    int flagCounter_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace
+
+int ProcessCurvePoints(CurveContext& ctx) { return CurveRun(ctx).Run(); }
+
+}  // namespace tabulor

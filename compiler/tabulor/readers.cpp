@@ -1,0 +1,78 @@
+#include "tabulor/readers.h"
+
+namespace tabulor {
+
+namespace {
+
+// An integer field of the SRC layout: blanks are ignored, an optional sign comes before
+// the digits, and a field of blanks alone reads as 0.
+bool ParseIntField(std::string_view field, int& value) {
+    int sign = 1;
+    bool sawSign = false;
+    bool sawDigit = false;
+    int v = 0;
+    for (char c : field) {
+        if (c == ' ') continue;
+        if ((c == '-' || c == '+') && !sawSign && !sawDigit) {
+            sawSign = true;
+            if (c == '-') sign = -1;
+        } else if (c >= '0' && c <= '9') {
+            sawDigit = true;
+            v = v * 10 + (c - '0');
+        } else {
+            return false;
+        }
+    }
+    if (sawSign && !sawDigit) return false;
+    value = sign * v;
+    return true;
+}
+
+std::string_view Field(std::string_view line, std::size_t from, std::size_t len) {
+    if (from >= line.size()) return {};
+    return line.substr(from, len);
+}
+
+}  // namespace
+
+bool ParseRecord(std::string_view line, Record& rec) {
+    for (std::size_t i = 0; i < 4; ++i) rec.key[i] = i < line.size() ? line[i] : ' ';
+    return ParseIntField(Field(line, 4, 5), rec.n1) && ParseIntField(Field(line, 9, 5), rec.n2);
+}
+
+std::string NameField(std::string_view name) { return PadTo(name, 80); }
+
+void SrcReader::Next() {
+    std::string_view line;
+    if (!lines_.Next(line)) console_.Fail(" end of file" + NameField(name_));
+    if (!ParseRecord(line, rec_)) console_.Fail(" error in " + NameField(name_) + "file");
+}
+
+std::string_view AxsReader::NextLine() {
+    std::string_view line;
+    if (!lines_.Next(line)) console_.Fail(" end of file" + NameField(name_));
+    return line;
+}
+
+std::string AxsReader::ReadText() {
+    std::string_view line = NextLine();
+    std::string text(line);
+    if (lines_.LastWasCut()) text.append(1, ' ');  // longer than any table allows
+    return text;
+}
+
+void AxsReader::ReadNumbers(int count, double* values) {
+    int got = 0;
+    do {
+        std::string_view line = NextLine();
+        if (lines_.LastWasCut()) console_.Fail(" error in " + NameField(name_) + "file");
+        SplitFreeFormat(line, tokens_);
+        for (std::string_view t : tokens_) {
+            if (got == count) break;
+            if (!ParseFreeNumber(t, values[got])) console_.Fail(" error in " + NameField(name_) + "file");
+            ++got;
+        }
+    } while (got < count);
+}
+
+}  // namespace tabulor

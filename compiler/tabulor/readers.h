@@ -1,0 +1,80 @@
+// Readers of the SRC file (fixed-layout key records) and the AXS file (text lines and
+// free-format numbers). Both end the run with the file's message on a fault.
+#pragma once
+
+#include <array>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tabulor/console.h"
+#include "tabulor/text_io.h"
+
+namespace tabulor {
+
+// A 4-character key compared with trailing blanks, as "SCX " or "BEGC".
+using Key = std::array<char, 4>;
+
+constexpr Key MakeKey(const char (&k)[5]) { return Key{k[0], k[1], k[2], k[3]}; }
+
+// The current SRC record: key in columns 1-4, integers in columns 5-9 and 10-14.
+struct Record {
+    Key key{' ', ' ', ' ', ' '};
+    int n1 = 0;
+    int n2 = 0;
+
+    bool Is(const Key& k) const { return key == k; }
+    bool IsPoint() const { return key == MakeKey("    "); }
+    // "LNX" and "LNY" are recognised on columns 1-3 only.
+    bool Starts3(const char (&k)[4]) const {
+        return key[0] == k[0] && key[1] == k[1] && key[2] == k[2];
+    }
+    std::string KeyText() const { return std::string(key.data(), 4); }
+};
+
+// Parses one SRC line into a record; false when a number field is not an integer.
+bool ParseRecord(std::string_view line, Record& rec);
+
+class SrcReader {
+public:
+    SrcReader(std::istream& in, std::string name, Console& console)
+        : lines_(in), name_(std::move(name)), console_(console) {}
+
+    // Reads the next record into Current(); ends the run at the end of the file or on a
+    // line that cannot be read.
+    void Next();
+    const Record& Current() const { return rec_; }
+
+private:
+    LineReader lines_;
+    std::string name_;
+    Console& console_;
+    Record rec_;
+};
+
+class AxsReader {
+public:
+    AxsReader(std::istream& in, std::string name, Console& console)
+        : lines_(in), name_(std::move(name)), console_(console) {}
+
+    // One whole line as text.
+    std::string ReadText();
+    // One free-format read of count numbers, starting on a new line and going on to
+    // further lines as needed; the rest of the last line used is dropped. A read of zero
+    // numbers still takes one line.
+    void ReadNumbers(int count, double* values);
+
+private:
+    std::string_view NextLine();
+
+    LineReader lines_;
+    std::string name_;
+    Console& console_;
+    std::vector<std::string_view> tokens_;
+};
+
+// A file name in a message: all its 80 characters, trailing blanks included.
+std::string NameField(std::string_view name);
+
+}  // namespace tabulor

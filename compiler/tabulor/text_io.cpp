@@ -1,0 +1,118 @@
+#include "tabulor/text_io.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace tabulor {
+
+LineReader::LineReader(std::istream& in) : in_(in), buf_(1 << 20) {}
+
+bool LineReader::Fill() {
+    if (eof_) return false;
+    in_.read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+    std::streamsize got = in_.gcount();
+    begin_ = 0;
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    if (got < static_cast<std::streamsize>(buf_.size())) eof_ = true;
+    return end_ > 0;
+}
+
+bool LineReader::Next(std::string_view& line) {
+    cut_ = false;
+    long_.clear();
+    bool any = false;  // whether this line has at least one byte or its LF
+    for (;;) {
+        if (begin_ == end_ && !Fill()) break;
+        any = true;
+        const char* start = buf_.data() + begin_;
+        const void* lf = std::memchr(start, '\n', end_ - begin_);
+        std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start)
+                             : end_ - begin_;
+        if (lf && long_.empty()) {
+            // The common case: the whole line lies inside the block.
+            begin_ += len + 1;
+            if (len > kMaxKept) {
+                len = kMaxKept;
+                cut_ = true;
+            }
+            line = std::string_view(start, len);
+            if (!cut_ && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+            return true;
+        }
+        std::size_t room = kMaxKept - std::min(kMaxKept, long_.size());
+        if (len > room) cut_ = true;
+        long_.append(start, std::min(len, room));
+        begin_ += len;
+        if (lf) {
+            ++begin_;
+            break;
+        }
+    }
+    if (!any) return false;
+    line = long_;
+    if (!cut_ && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+}
+
+bool ParseFreeNumber(std::string_view token, double& value) {
+    if (token.empty() || token.size() > 64) return false;
+    char text[65];
+    std::size_t n = 0;
+    std::size_t i = 0;
+    if (token[0] == '+') i = 1;
+    bool digit = false;
+    for (; i < token.size(); ++i) {
+        char c = token[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == 'D' || c == 'd' || c == 'E' || c == 'e') {
+            c = 'e';
+        } else if (c != '.' && c != '-' && c != '+') {
+            return false;
+        }
+        text[n++] = c;
+    }
+    if (!digit) return false;
+    auto res = std::from_chars(text, text + n, value, std::chars_format::general);
+    return res.ec == std::errc() && res.ptr == text + n && std::isfinite(value);
+}
+
+void SplitFreeFormat(std::string_view line, std::vector<std::string_view>& tokens) {
+    tokens.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == ',' || line[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != ',' && line[j] != '\t') ++j;
+        if (j > i) tokens.push_back(line.substr(i, j - i));
+        i = j;
+    }
+}
+
+std::string Num(double v) {
+    char text[40];
+    auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 7);
+    return " " + std::string(text, res.ptr);
+}
+
+std::string Int(long long v) { return " " + std::to_string(v); }
+
+void AppendExact(std::string& out, double v) {
+    char text[40];
+    auto res = std::to_chars(text, text + sizeof text, v);
+    out.append(text, res.ptr);
+}
+
+std::string PadTo(std::string_view s, std::size_t n) {
+    std::string r(s);
+    if (r.size() < n) r.append(n - r.size(), ' ');
+    return r;
+}
+
+std::string_view TrimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace tabulor

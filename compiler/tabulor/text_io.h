@@ -1,0 +1,83 @@
+// Line-oriented input and buffered output for the compiler's text files, and the
+// free-format number conversions (always in the C locale: std::from_chars / std::to_chars).
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabulor {
+
+// Reads lines from a stream in large blocks. A line is handed out without its LF and
+// without one CR before it. Lines longer than kMaxKept keep their first kMaxKept bytes
+// and are marked as cut, so that no file can make the reader allocate without bound.
+class LineReader {
+public:
+    static constexpr std::size_t kMaxKept = 64 * 1024;
+
+    explicit LineReader(std::istream& in);
+
+    // False at the end of the stream (no line is handed out then).
+    bool Next(std::string_view& line);
+    // Whether the last line handed out was longer than kMaxKept.
+    bool LastWasCut() const { return cut_; }
+
+private:
+    bool Fill();
+
+    std::istream& in_;
+    std::vector<char> buf_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool cut_ = false;
+    std::string long_;  // the kept part of a line that crossed a block boundary
+};
+
+// Collects output and hands it to the stream in large blocks.
+class OutBuffer {
+public:
+    explicit OutBuffer(std::ostream& out) : out_(out) { buf_.reserve(kBlock + 1024); }
+    ~OutBuffer() { Flush(); }
+    OutBuffer(const OutBuffer&) = delete;
+    OutBuffer& operator=(const OutBuffer&) = delete;
+
+    void Put(std::string_view s) {
+        buf_.append(s);
+        if (buf_.size() >= kBlock) Flush();
+    }
+    void Put(char c) { buf_.push_back(c); }
+    void Flush() {
+        if (!buf_.empty()) out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+        buf_.clear();
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    std::ostream& out_;
+    std::string buf_;
+};
+
+// One free-format number: optional sign, digits with an optional point, optional exponent
+// with E or D. Infinities and NaN are refused.
+bool ParseFreeNumber(std::string_view token, double& value);
+
+// Splits a free-format line at blanks, tabs and commas.
+void SplitFreeFormat(std::string_view line, std::vector<std::string_view>& tokens);
+
+// A number in a console line: a blank, then up to 7 significant digits.
+std::string Num(double v);
+std::string Int(long long v);
+
+// Appends the shortest text that reads back as exactly v.
+void AppendExact(std::string& out, double v);
+
+// Text padded with blanks to at least n characters (longer text is kept whole).
+std::string PadTo(std::string_view s, std::size_t n);
+// Text without its trailing blanks.
+std::string_view TrimRight(std::string_view s);
+
+}  // namespace tabulor
