@@ -83,13 +83,6 @@ void SetProblem(TAxisCheckResults& results, const std::string& text)
     if (results.ScaleError.empty()) results.ScaleError = text;
 }
 
-std::string Format(const char* format, int precision, double x)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, format, precision, x);
-    return buf;
-}
-
 // Mantissa digits and exponent of a "%e" text, the exponent rewritten as E, sign and at
 // least `width` digits.
 std::string WithExponentWidth(const std::string& sci, int width)
@@ -220,7 +213,7 @@ bool TAxDiscr::CalcQntError(bool isLinear)
     if (n < 2) return false;
     if (!t.CoordProblem().empty() || !t.ValueProblem(isLinear).empty()) return false;
     const float pixels = ToSingle(std::fabs(double(t.coord[1]) - double(t.coord[n])));
-    if (pixels == 0.0f) return false;
+    if (pixels == 0.0f || t.Span(isLinear) == 0.0f) return false;
     double q = 0.0;
     if (isLinear)
         q = std::fabs(double(t.single[1]) - double(t.single[n])) / (2.0 * pixels);
@@ -243,10 +236,9 @@ std::string TAxDiscr::QntErrorText(bool isLinear) const
     d = std::clamp(d, 0, kMaxQuantDecimals);
     if (!std::isfinite(Quant)) return "0";
     // At most 4 significant digits; the remaining places are zeros.
-    const std::string sci = Format("%.*e", 3, double(Quant));
-    const double rounded = std::strtod(sci.c_str(), nullptr);
-    if (std::fabs(rounded) >= 10000.0) return WithExponentWidth(Format("%.*E", 3, rounded), 2);
-    std::string text = Format("%.*f", d, rounded);
+    const double rounded = RoundSignificant(Quant, 4);
+    if (std::fabs(rounded) >= 10000.0) return WithExponentWidth(ScientificText(rounded, 3), 2);
+    std::string text = FixedText(rounded, d);
     if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
     return text;
 }
@@ -305,9 +297,9 @@ std::string FormatGeneral10(double x)
 {
     if (!std::isfinite(x)) return std::string();
     if (x == 0.0) return "0";
-    std::string sci = Format("%.*e", 9, x);
+    std::string sci = ScientificText(x, 9);
     const int exponent = std::atoi(sci.c_str() + sci.find('e') + 1);
-    std::string fixed = Format("%.*f", std::max(0, 9 - exponent), x);
+    std::string fixed = FixedText(x, std::max(0, 9 - exponent));
     StripFractionZeros(fixed);
     StripFractionZeros(sci);
     sci = WithExponentWidth(sci, 4);
@@ -320,7 +312,7 @@ std::string FormatGeneral10(double x)
 std::string FormatScientific5(double x)
 {
     if (!std::isfinite(x)) return std::string();
-    return WithExponentWidth(Format("%.*e", 4, x), 2);
+    return WithExponentWidth(ScientificText(x, 4), 2);
 }
 
 std::vector<TAxisInfoRow> AxisInfoRows(const TAxDiscr& axis, bool isLinear, const TAxisCheckResults& results)

@@ -16,13 +16,6 @@ namespace {
 // ask for a text of unbounded length.
 constexpr int kMaxDecimals = 100;
 
-std::string Printf(const char* format, int precision, double x)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, format, precision, x);
-    return buf;
-}
-
 // "-0", "-0.00" and the like are written without the sign.
 void DropNegativeZero(std::string& text)
 {
@@ -68,12 +61,11 @@ std::string TNumberStyle::FormatValue(double x) const
     case Fixed: {
         // Rounded to 14 significant digits first, so that float noise beyond them
         // does not show up in long fixed texts.
-        const double rounded = std::strtod(Printf("%.*e", 13, x).c_str(), nullptr);
-        text = Printf("%.*f", decimals, rounded);
+        text = FixedText(RoundSignificant(x, 14), decimals);
         break;
     }
     case Exponent: {
-        const std::string sci = Printf("%.*e", decimals, x);  // d.ddde[+-]xx
+        const std::string sci = ScientificText(x, decimals);  // d.ddde[+-]xx
         const std::size_t e = sci.find('e');
         const int exponent = std::atoi(sci.c_str() + e + 1);
         const int width = std::clamp(ExpDigits, 1, 4);
@@ -83,7 +75,7 @@ std::string TNumberStyle::FormatValue(double x) const
         break;
     }
     default:
-        text = Printf("%.*f", 0, RoundHalfEven(x));
+        text = FixedText(RoundHalfEven(x), 0);
         break;
     }
     DropNegativeZero(text);

@@ -89,3 +89,35 @@ bool FitsSingle(double x)
 }
 
 }  // namespace tracely
+
+namespace tracely {
+
+namespace {
+
+std::string ToChars(double x, std::chars_format format, int precision)
+{
+    if (!std::isfinite(x)) return std::string();
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, format, precision);
+    if (ec != std::errc()) return std::string();
+    return std::string(buf, end);
+}
+
+}  // namespace
+
+std::string FixedText(double x, int decimals) { return ToChars(x, std::chars_format::fixed, decimals); }
+
+std::string ScientificText(double x, int decimals)
+{
+    return ToChars(x, std::chars_format::scientific, decimals);
+}
+
+double RoundSignificant(double x, int digits)
+{
+    const std::string text = ScientificText(x, digits > 0 ? digits - 1 : 0);
+    double value = x;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace tracely

@@ -25,3 +25,18 @@ bool FitsSingle(double x);
 std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace tracely
+
+#include <string>
+
+namespace tracely {
+
+// x in fixed notation with `decimals` digits after the point (C locale, correctly
+// rounded from the binary value).
+std::string FixedText(double x, int decimals);
+// x in scientific notation, one digit before the point, `decimals` after, as
+// "1.50e+03" (C locale).
+std::string ScientificText(double x, int decimals);
+// x rounded to `digits` significant decimal digits.
+double RoundSignificant(double x, int digits);
+
+}  // namespace tracely
