@@ -1,13 +1,444 @@
 #include "model/project_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <bit>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "model/binary_io.h"
+#include "model/settings.h"
+
 namespace tracely {
 
-bool SaveProject(TDigitizerSession&, ISaveDialog*) { return false; }
-bool LoadProject(TDigitizerSession&, const std::string&) { return false; }
-bool OpenProject(TDigitizerSession&, const std::string&) { return false; }
-void CreateWork(TDigitizerSession& s) { s.ResetWork("", -1); }
-std::string DerivedProjectFileName(const TGrphWork&, const std::string&) { return {}; }
-int DerivedCurveKind(const TCurve&) { return 0; }
-bool IsSafeFileName(const std::string&) { return false; }
+namespace {
+
+constexpr int kMaxPictureSide = 9999;
+constexpr int kHeaderSize = 54;
+// The smallest point record: ten empty strings.
+constexpr std::int64_t kMinPointBytes = 10 * 4;
+
+QString toQ(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// ---- writing --------------------------------------------------------------------
+
+void writePnt(BinaryWriter& w, const TPnt& p)
+{
+    w.Str(p.X);
+    w.Str(p.Y);
+}
+
+void writeAxPnt(BinaryWriter& w, const TAxPnt& p)
+{
+    w.Str(p.X);
+    w.Str(p.Y);
+    w.Str(p.Value);
+}
+
+void writeAxis(BinaryWriter& w, const TAxDiscr& a)
+{
+    w.Str(a.Name);
+    writePnt(w, a.BasicStart);
+    writePnt(w, a.BasicEnd);
+    writeAxPnt(w, a.ScaleLast);
+    writeAxPnt(w, a.ScaleFirst);
+    w.I32(a.Color);
+    w.Str(a.TickInc);
+    w.Byte(a.AutoInc ? 1 : 0);
+    w.I32(a.IncMode);
+    w.Byte(a.IsX ? 1 : 0);
+    w.I32(a.TickCount);
+    for (int i = 1; i <= a.TickCount; ++i) writeAxPnt(w, a.Ticks[i]);
+    w.F32(a.Quant);
+    w.I32(a.TickNumber);
+}
+
+void writeCurve(BinaryWriter& w, const TCurve& c)
+{
+    w.Str(c.Name);
+    w.Byte(c.MinMax ? 1 : 0);
+    w.Str(c.Indep[1]);
+    w.Str(c.Indep[2]);
+    w.I32(c.XAxis);
+    w.I32(c.YAxis);
+    w.I32(c.Color);
+    w.I32(c.PointCount);
+    for (int i = 1; i <= c.PointCount; ++i) {
+        const TCrvPnt& p = c.Points[i];
+        writePnt(w, p.P);
+        writePnt(w, p.ErrX[1]);
+        writePnt(w, p.ErrX[2]);
+        writePnt(w, p.ErrY[1]);
+        writePnt(w, p.ErrY[2]);
+    }
+}
+
+// A 32-bit bitmap record, top row first; each pixel blue, green, red, alpha.
+void writePicture(BinaryWriter& w, const QImage& picture)
+{
+    QImage img = picture;
+    if (!img.isNull() && img.format() != QImage::Format_ARGB32 && img.format() != QImage::Format_RGB32)
+        img = img.convertToFormat(QImage::Format_ARGB32);
+    const std::int32_t width = img.isNull() ? 0 : img.width();
+    const std::int32_t height = img.isNull() ? 0 : img.height();
+    const std::uint32_t bytes = static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(height) * 4u;
+    w.Write("BM", 2);
+    w.I32(static_cast<std::int32_t>(bytes + kHeaderSize));
+    w.I32(0);
+    w.I32(kHeaderSize);
+    w.I32(40);
+    w.I32(width);
+    w.I32(-height);
+    w.U16(1);
+    w.U16(32);
+    w.I32(0);
+    w.I32(static_cast<std::int32_t>(bytes));
+    const char zero[16] = {};
+    w.Write(zero, 16);
+    if (bytes == 0) return;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (img.bytesPerLine() == width * 4) {
+            w.Write(img.constBits(), bytes);
+            return;
+        }
+    }
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = line[x];
+            row[4 * x] = static_cast<unsigned char>(qBlue(c));
+            row[4 * x + 1] = static_cast<unsigned char>(qGreen(c));
+            row[4 * x + 2] = static_cast<unsigned char>(qRed(c));
+            row[4 * x + 3] = static_cast<unsigned char>(qAlpha(c));
+        }
+        w.Write(row.data(), row.size());
+    }
+}
+
+void checkPictureSize(const QImage& img, const char* which)
+{
+    if (!img.isNull() && (img.width() > kMaxPictureSide || img.height() > kMaxPictureSide))
+        throw FileFormatError(std::string("the ") + which + " picture is larger than 9999 x 9999 pixels");
+}
+
+// ---- reading --------------------------------------------------------------------
+
+void readPnt(BinaryReader& r, TPnt& p)
+{
+    r.Str(p.X);
+    r.Str(p.Y);
+}
+
+void readAxPnt(BinaryReader& r, TAxPnt& p)
+{
+    r.Str(p.X);
+    r.Str(p.Y);
+    r.Str(p.Value);
+}
+
+std::int32_t readCount(BinaryReader& r, int limit, const char* what)
+{
+    const std::int32_t n = r.I32();
+    if (n < 0 || n > limit)
+        throw FileFormatError("it holds " + std::to_string(n) + " " + what + ", the work takes 0 to " +
+                              std::to_string(limit));
+    return n;
+}
+
+void readAxis(BinaryReader& r, TAxDiscr& a)
+{
+    r.Str(a.Name);
+    readPnt(r, a.BasicStart);
+    readPnt(r, a.BasicEnd);
+    readAxPnt(r, a.ScaleLast);
+    readAxPnt(r, a.ScaleFirst);
+    a.Color = r.I32();
+    r.Str(a.TickInc);
+    a.AutoInc = r.Byte() != 0;
+    a.IncMode = r.I32();
+    a.IsX = r.Byte() != 0;
+    a.TickCount = readCount(r, TAxDiscr::MaxTicks, "ticks on an axis");
+    for (int i = 1; i <= a.TickCount; ++i) readAxPnt(r, a.Ticks[i]);
+    a.Quant = r.F32();
+    a.TickNumber = r.I32();
+}
+
+void readCurve(BinaryReader& r, TCurve& c)
+{
+    r.Str(c.Name);
+    c.MinMax = r.Byte() != 0;
+    r.Str(c.Indep[1]);
+    r.Str(c.Indep[2]);
+    c.XAxis = r.I32();
+    c.YAxis = r.I32();
+    if (c.XAxis < 0 || c.XAxis > TGrphWork::MaxAxes || c.YAxis < 0 || c.YAxis > TGrphWork::MaxAxes)
+        throw FileFormatError("a curve refers to an axis outside the tables of 50 axes");
+    c.Color = r.I32();
+    c.PointCount = readCount(r, TCurve::MaxPoints, "points in a curve");
+    if (c.PointCount * kMinPointBytes > r.Remaining())
+        throw FileFormatError("a curve promises " + std::to_string(c.PointCount) + " points, more than the file holds");
+    c.Points.Reset();
+    c.Points.Reserve(c.PointCount);
+    for (int i = 1; i <= c.PointCount; ++i) {
+        TCrvPnt& p = c.Points[i];
+        readPnt(r, p.P);
+        readPnt(r, p.ErrX[1]);
+        readPnt(r, p.ErrX[2]);
+        readPnt(r, p.ErrY[1]);
+        readPnt(r, p.ErrY[2]);
+    }
+}
+
+std::uint32_t u32At(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24; }
+std::uint16_t u16At(const unsigned char* b) { return static_cast<std::uint16_t>(b[0] | b[1] << 8); }
+
+void checkSides(std::int64_t width, std::int64_t height, const std::string& which)
+{
+    if (width < 0 || height < 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+        throw FileFormatError("the " + which + " picture claims " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels, beyond 9999 x 9999");
+}
+
+// A 32-bit record as the digitizer writes it (a positive height: bottom row first), or
+// else a general Windows bitmap stream of any depth, converted to 32 bits per pixel.
+QImage readPicture(BinaryReader& r, const std::string& which)
+{
+    unsigned char fh[14];
+    r.Read(fh, sizeof fh);
+    if (fh[0] != 'B' || fh[1] != 'M') throw FileFormatError("the " + which + " picture is not a bitmap");
+    const std::uint32_t total = u32At(fh + 2);
+    const std::uint32_t offset = u32At(fh + 10);
+    unsigned char ih[40] = {};
+    r.Read(ih, 4);
+    const std::uint32_t infoSize = u32At(ih);
+    if (infoSize == 40 && offset == kHeaderSize) {
+        r.Read(ih + 4, 36);
+        const std::int64_t width = static_cast<std::int32_t>(u32At(ih + 4));
+        const std::int64_t heightField = static_cast<std::int32_t>(u32At(ih + 8));
+        if (u16At(ih + 12) == 1 && u16At(ih + 14) == 32 && u32At(ih + 16) == 0) {
+            const std::int64_t height = heightField < 0 ? -heightField : heightField;
+            checkSides(width, height, which);
+            const std::int64_t bytes = width * height * 4;
+            if (bytes > r.Remaining())
+                throw FileFormatError("the " + which + " picture promises more pixels than the file holds");
+            if (bytes == 0) return QImage();
+            QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+            if (img.isNull()) throw FileFormatError("there is not enough memory for the " + which + " picture");
+            const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+            for (int y = 0; y < height; ++y) {
+                const int line = heightField < 0 ? y : static_cast<int>(height) - 1 - y;
+                uchar* dst = img.scanLine(line);
+                r.Read(dst, rowBytes);
+                if constexpr (std::endian::native != std::endian::little) {
+                    QRgb* px = reinterpret_cast<QRgb*>(dst);
+                    for (int x = 0; x < width; ++x) {
+                        const uchar* b = dst + 4 * x;
+                        px[x] = qRgba(b[2], b[1], b[0], b[3]);
+                    }
+                }
+            }
+            return img;
+        }
+    }
+    // A general bitmap: its file header gives its length, its info header its size.
+    const std::int64_t have = (infoSize == 40 && offset == kHeaderSize) ? 54 : 18;
+    if (total < have || static_cast<std::int64_t>(total) - have > r.Remaining())
+        throw FileFormatError("the " + which + " picture's length does not fit the file");
+    QByteArray data(static_cast<qsizetype>(total), '\0');
+    unsigned char* d = reinterpret_cast<unsigned char*>(data.data());
+    std::memcpy(d, fh, 14);
+    std::memcpy(d + 14, ih, static_cast<std::size_t>(have - 14));
+    r.Read(d + have, static_cast<std::size_t>(total - have));
+    std::int64_t width = 0, height = 0;
+    if (infoSize == 12 && total >= 26) {
+        width = u16At(d + 18);
+        height = u16At(d + 20);
+    } else if (infoSize >= 40 && total >= 54) {
+        width = static_cast<std::int32_t>(u32At(d + 18));
+        height = static_cast<std::int32_t>(u32At(d + 22));
+        if (height < 0) height = -height;
+    } else {
+        throw FileFormatError("the " + which + " picture is not a bitmap");
+    }
+    checkSides(width, height, which);
+    QImage img;
+    if (!img.loadFromData(data, "BMP")) throw FileFormatError("the " + which + " picture cannot be read");
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The whole file into a fresh work; throws FileFormatError.
+void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures)
+{
+    BinaryReader r(toQ(path));
+    r.Str(w.ImageFile);
+    r.Str(w.EntryNo);
+    w.ImageSource = r.I32();
+    w.VarCount = readCount(r, TGrphWork::MaxVars, "additional variables");
+    for (int i = 1; i <= w.VarCount; ++i) {
+        r.Str(w.Vars[i].Heading);
+        r.Str(w.Vars[i].Units);
+    }
+    for (TVarAxDiscr* v : {&w.XVar, &w.YVar}) {
+        r.Str(v->Heading);
+        r.Str(v->Units);
+        v->Scale = r.I32();
+    }
+    w.XAxisCount = readCount(r, TGrphWork::MaxAxes, "X axes");
+    for (int i = 1; i <= w.XAxisCount; ++i) readAxis(r, w.XAxes[i]);
+    w.YAxisCount = readCount(r, TGrphWork::MaxAxes, "Y axes");
+    for (int i = 1; i <= w.YAxisCount; ++i) readAxis(r, w.YAxes[i]);
+    w.CurveCount = readCount(r, TGrphWork::MaxCurves, "curves");
+    for (int i = 1; i <= w.CurveCount; ++i) {
+        TCurve& c = w.Curves[i];
+        readCurve(r, c);
+        c.Kind = DerivedCurveKind(c);
+        if (c.XAxis > 0) w.XAxes[c.XAxis].InUse = true;
+        if (c.YAxis > 0) w.YAxes[c.YAxis].InUse = true;
+    }
+    w.UnsymCode = r.I32();
+    w.UnsymErr = w.UnsymCode < 0;
+    pictures.Displayed = readPicture(r, "displayed");
+    pictures.Unmarked = readPicture(r, "unmarked");
+}
+
+std::string fileNamePart(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+bool IsSafeFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+std::string DerivedProjectFileName(const TGrphWork& work, const std::string& prjDir)
+{
+    if (!work.EntryNo.empty()) return IsSafeFileName(work.EntryNo) ? prjDir + work.EntryNo + ".prj" : std::string();
+    if (work.ImageFile.empty()) return {};
+    std::string name = fileNamePart(work.ImageFile);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return IsSafeFileName(name) ? prjDir + name + ".prj" : std::string();
+}
+
+int DerivedCurveKind(const TCurve& c)
+{
+    if (c.PointCount == 0) return 0;
+    if (c.MinMax) return 5;
+    for (int i = 1; i <= c.PointCount; ++i) {
+        const TCrvPnt& p = c.Points[i];
+        const bool second = !p.ErrX[2].X.empty() || !p.ErrY[2].X.empty();
+        if (second) return 6;
+        if (!p.ErrX[1].X.empty() || !p.ErrY[1].X.empty()) return 2;
+    }
+    return 2;
+}
+
+bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)
+{
+    TGrphWork& w = session.Work();
+    std::string path = session.ProjectFileName;
+    if (path.empty()) path = DerivedProjectFileName(w, session.Paths.PrjDir);
+    if (path.empty()) {
+        if (!dialog) {
+            session.Messages().ShowError(
+                "The project cannot be saved: it has no file name yet, and neither the entry number nor the "
+                "picture file name can serve as one.");
+            return false;
+        }
+        path = dialog->AskProjectFileName(session.Paths.PrjDir);
+        if (path.empty()) return false;
+    }
+
+    // The stored form of the error symmetry follows the curves' kinds.
+    w.UnsymErr = false;
+    for (int i = 1; i <= w.CurveCount; ++i)
+        if (w.Curves[i].Kind >= 6) {
+            w.UnsymErr = true;
+            break;
+        }
+    w.UnsymCode = w.UnsymErr ? -1 : 1;
+
+    try {
+        checkPictureSize(session.Pictures.Displayed, "displayed");
+        checkPictureSize(session.Pictures.Unmarked, "unmarked");
+        BinaryWriter out(toQ(path));
+        out.Str(w.ImageFile);
+        out.Str(w.EntryNo);
+        out.I32(w.ImageSource);
+        out.I32(w.VarCount);
+        for (int i = 1; i <= w.VarCount; ++i) {
+            out.Str(w.Vars[i].Heading);
+            out.Str(w.Vars[i].Units);
+        }
+        for (const TVarAxDiscr* v : {&w.XVar, &w.YVar}) {
+            out.Str(v->Heading);
+            out.Str(v->Units);
+            out.I32(v->Scale);
+        }
+        out.I32(w.XAxisCount);
+        for (int i = 1; i <= w.XAxisCount; ++i) writeAxis(out, w.XAxes[i]);
+        out.I32(w.YAxisCount);
+        for (int i = 1; i <= w.YAxisCount; ++i) writeAxis(out, w.YAxes[i]);
+        out.I32(w.CurveCount);
+        for (int i = 1; i <= w.CurveCount; ++i) writeCurve(out, w.Curves[i]);
+        out.I32(w.UnsymCode);
+        writePicture(out, session.Pictures.Displayed);
+        writePicture(out, session.Pictures.Unmarked);
+        out.Commit();
+    } catch (const std::bad_alloc&) {
+        session.Messages().ShowError("Cannot save the project file \"" + path + "\": not enough memory.");
+        return false;
+    } catch (const std::exception& e) {
+        session.Messages().ShowError("Cannot save the project file \"" + path + "\": " + e.what() + ".");
+        return false;
+    }
+    session.ProjectFileName = path;
+    return true;
+}
+
+bool LoadProject(TDigitizerSession& session, const std::string& path)
+{
+    TGrphWork fresh;
+    TWorkPictures pictures;
+    try {
+        readProject(path, fresh, pictures);
+    } catch (const std::bad_alloc&) {
+        session.Messages().ShowError("Cannot open the project file \"" + path + "\": not enough memory.");
+        return false;
+    } catch (const std::exception& e) {
+        session.Messages().ShowError("Cannot open the project file \"" + path + "\": " + e.what() + ".");
+        return false;
+    }
+    // Results of the last SRC write, not part of the project.
+    fresh.HasXErr2 = session.Work().HasXErr2;
+    fresh.HasYErr2 = session.Work().HasYErr2;
+    session.Work() = std::move(fresh);
+    session.Pictures = std::move(pictures);
+    session.ProjectFileName = path;
+    return true;
+}
+
+bool OpenProject(TDigitizerSession& session, const std::string& path)
+{
+    if (!LoadProject(session, path)) return false;
+    SaveSettings(session);
+    return true;
+}
+
+void CreateWork(TDigitizerSession& session)
+{
+    const std::string& name = session.ProjectFileName;
+    if (!name.empty() && QFileInfo(toQ(name)).isFile() && LoadProject(session, name)) return;
+    session.Work().Reset("", -1);
+}
 
 }  // namespace tracely

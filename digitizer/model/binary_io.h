@@ -1,0 +1,139 @@
+#pragma once
+// Buffered little-endian reading and writing of the project file's primitive items.
+// Reading knows how many bytes the file still holds, so that a count or a length can be
+// checked against it before anything is allocated.
+#include <QFile>
+#include <QSaveFile>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tracely {
+
+// A damaged or unreadable file; the text says what is wrong, for the user.
+class FileFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BinaryReader {
+public:
+    // Throws FileFormatError when the file cannot be opened.
+    explicit BinaryReader(const QString& path);
+
+    std::int64_t Remaining() const { return size_ - pos_; }
+    std::int64_t Position() const { return pos_; }
+
+    void Read(void* dst, std::size_t n);
+    std::int32_t I32()
+    {
+        unsigned char b[4];
+        Read(b, 4);
+        return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                                         std::uint32_t(b[3]) << 24);
+    }
+    std::uint16_t U16()
+    {
+        unsigned char b[2];
+        Read(b, 2);
+        return static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    }
+    std::uint8_t Byte()
+    {
+        unsigned char b;
+        Read(&b, 1);
+        return b;
+    }
+    float F32()
+    {
+        std::uint32_t u = static_cast<std::uint32_t>(I32());
+        float f;
+        std::memcpy(&f, &u, 4);
+        return f;
+    }
+    // int32 length, then that many bytes; a length <= 0 is an empty string.
+    void Str(std::string& s)
+    {
+        const std::int32_t n = I32();
+        if (n <= 0) {
+            s.clear();
+            return;
+        }
+        if (n > Remaining())
+            throw FileFormatError("a text of " + std::to_string(n) + " bytes runs past the end of the file");
+        const std::size_t len = static_cast<std::size_t>(n);
+        if (end_ - at_ >= len) {
+            s.assign(buf_.data() + at_, len);
+            at_ += len;
+            pos_ += n;
+        } else {
+            s.resize(len);
+            Read(s.data(), len);
+        }
+    }
+
+private:
+    void refill();
+
+    QFile file_;
+    std::int64_t size_ = 0;
+    std::int64_t pos_ = 0;  // bytes handed out so far
+    std::vector<char> buf_;
+    std::size_t at_ = 0, end_ = 0;
+};
+
+class BinaryWriter {
+public:
+    // Writes into a file beside `path`; Commit renames it over `path`. Throws
+    // FileFormatError on failure.
+    explicit BinaryWriter(const QString& path);
+
+    void Write(const void* src, std::size_t n)
+    {
+        if (n <= buf_.size() - used_) {
+            std::memcpy(buf_.data() + used_, src, n);
+            used_ += n;
+        } else {
+            writeLarge(src, n);
+        }
+    }
+    void I32(std::int32_t v)
+    {
+        const std::uint32_t u = static_cast<std::uint32_t>(v);
+        const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                                    static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+        Write(b, 4);
+    }
+    void U16(std::uint16_t v)
+    {
+        const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+        Write(b, 2);
+    }
+    void Byte(std::uint8_t v) { Write(&v, 1); }
+    void F32(float f)
+    {
+        std::uint32_t u;
+        std::memcpy(&u, &f, 4);
+        I32(static_cast<std::int32_t>(u));
+    }
+    void Str(const std::string& s)
+    {
+        if (s.size() > 0x7FFFFFFF) throw FileFormatError("a text is too long to be stored");
+        I32(static_cast<std::int32_t>(s.size()));
+        Write(s.data(), s.size());
+    }
+    // Flushes and renames the file into place.
+    void Commit();
+
+private:
+    void flush();
+    void writeLarge(const void* src, std::size_t n);
+
+    QSaveFile file_;
+    std::vector<char> buf_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace tracely

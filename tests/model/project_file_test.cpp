@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "model/project_file.h"
+#include "model/settings.h"
+
+namespace tracely {
+namespace {
+
+// Builds a project file item by item, little-endian, as the file layout lists them.
+struct Bytes {
+    std::string b;
+    Bytes& i32(std::int32_t v)
+    {
+        for (int k = 0; k < 4; ++k) b += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF);
+        return *this;
+    }
+    Bytes& u16(int v)
+    {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>((v >> 8) & 0xFF);
+        return *this;
+    }
+    Bytes& byte(int v)
+    {
+        b += static_cast<char>(v);
+        return *this;
+    }
+    Bytes& str(const std::string& s)
+    {
+        i32(static_cast<std::int32_t>(s.size()));
+        b += s;
+        return *this;
+    }
+    Bytes& pnt(const std::string& x, const std::string& y) { return str(x).str(y); }
+    Bytes& axPnt(const std::string& x, const std::string& y, const std::string& v) { return str(x).str(y).str(v); }
+    Bytes& f32(float f)
+    {
+        std::uint32_t u;
+        std::memcpy(&u, &f, 4);
+        return i32(static_cast<std::int32_t>(u));
+    }
+    Bytes& raw(const std::string& s)
+    {
+        b += s;
+        return *this;
+    }
+    // A 32-bit picture record header; height < 0 means top row first.
+    Bytes& pictureHeader(int width, int heightField)
+    {
+        const int bytes = width * std::abs(heightField) * 4;
+        raw("BM").i32(bytes + 54).i32(0).i32(54).i32(40).i32(width).i32(heightField).u16(1).u16(32).i32(0).i32(bytes);
+        return raw(std::string(16, '\0'));
+    }
+};
+
+// An axis record: only the fields named here vary.
+void axisRecord(Bytes& f, const std::string& name, bool isX, int ticks)
+{
+    f.str(name).pnt("0010", "0400").pnt("0600", "0400");
+    f.axPnt("0500", "0400", "5").axPnt("0100", "0400", "1");
+    f.i32(isX ? 0x00FF00 : 0xFFFF00).str("1").byte(1).i32(0).byte(isX ? 1 : 0).i32(ticks);
+    for (int t = 1; t <= ticks; ++t) f.axPnt(PadCoord(100 * t), "0400", std::to_string(t));
+    f.f32(0.125f).i32(3);
+}
+
+// The work of the fixture: one variable, two X axes, one Y axis, two curves (the second
+// with unsymmetric error marks), a 2 x 2 displayed picture and a 0 x 0 unmarked one.
+std::string fixtureFile()
+{
+    Bytes f;
+    f.str("/pics/fig3.png").str("12345").i32(0).i32(1);
+    f.str("EN").str("MEV");
+    f.str("ANG").str("ADEG").i32(0);
+    f.str("DATA").str("MB").i32(1);
+    f.i32(2);
+    axisRecord(f, "X1", true, 2);
+    axisRecord(f, "X2", true, 0);
+    f.i32(1);
+    axisRecord(f, "Y1", false, 1);
+    f.i32(2);
+    // curve 1: two points, the first with one Y error mark
+    f.str("first").byte(0).str("1.5").str("").i32(1).i32(1).i32(0x00FFFF).i32(2);
+    f.pnt("0100", "0200").pnt("", "").pnt("", "").pnt("0100", "0190").pnt("", "");
+    f.pnt("0110", "0210").pnt("", "").pnt("", "").pnt("", "").pnt("", "");
+    // curve 2: one point with a second X error mark
+    f.str("second").byte(0).str("").str("x").i32(2).i32(1).i32(0x0000FF).i32(1);
+    f.pnt("0300", "0200").pnt("0290", "0200").pnt("0310", "0200").pnt("", "").pnt("", "");
+    f.i32(-1);
+    f.pictureHeader(2, -2);
+    f.raw(std::string("\x01\x02\x03\xFF\x04\x05\x06\xFF\x07\x08\x09\xFF\x0A\x0B\x0C\x80", 16));
+    f.pictureHeader(0, 0);
+    return f.b;
+}
+
+class ProjectFile : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    std::string base = tmp.path().toStdString() + "/";
+    RecordingMessages boxes;
+    TDigitizerSession session{boxes};
+
+    void SetUp() override { LoadSettings(session, base); }
+
+    std::string put(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = base + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string bytesOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(ProjectFile, HandWrittenFileLoadsToTheWorkAndSavesBackToTheSameBytes)
+{
+    const std::string bytes = fixtureFile();
+    const std::string path = put("PRJ/fixture.prj", bytes);
+    ASSERT_TRUE(LoadProject(session, path)) << boxes.Texts().front();
+    const TGrphWork& w = session.Work();
+    EXPECT_EQ(session.ProjectFileName, path);
+    EXPECT_EQ(w.ImageFile, "/pics/fig3.png");
+    EXPECT_EQ(w.EntryNo, "12345");
+    EXPECT_EQ(w.ImageSource, 0);
+    EXPECT_EQ(w.VarCount, 1);
+    EXPECT_EQ(w.Vars[1], (TVarDiscr{"EN", "MEV"}));
+    EXPECT_EQ(w.XVar, (TVarAxDiscr{"ANG", "ADEG", 0}));
+    EXPECT_EQ(w.YVar, (TVarAxDiscr{"DATA", "MB", 1}));
+    ASSERT_EQ(w.XAxisCount, 2);
+    EXPECT_EQ(w.XAxes[1].Name, "X1");
+    EXPECT_EQ(w.XAxes[1].ScaleLast.Value, "5");
+    EXPECT_EQ(w.XAxes[1].TickCount, 2);
+    EXPECT_EQ(w.XAxes[1].Ticks[2].X, "0200");
+    EXPECT_EQ(w.XAxes[1].Quant, 0.125f);
+    EXPECT_EQ(w.XAxes[1].TickNumber, 3);
+    EXPECT_TRUE(w.XAxes[1].AutoInc);
+    EXPECT_TRUE(w.XAxes[1].InUse);
+    EXPECT_TRUE(w.XAxes[2].InUse);
+    EXPECT_FALSE(w.XAxes[3].InUse);
+    EXPECT_EQ(w.YAxisCount, 1);
+    EXPECT_FALSE(w.YAxes[1].IsX);
+    EXPECT_TRUE(w.YAxes[1].InUse);
+    ASSERT_EQ(w.CurveCount, 2);
+    EXPECT_EQ(w.Curves[1].Name, "first");
+    EXPECT_EQ(w.Curves[1].Indep[1], "1.5");
+    EXPECT_EQ(w.Curves[1].Kind, 2);
+    EXPECT_EQ(w.Curves[1].PointCount, 2);
+    EXPECT_EQ(w.Curves[1].Points[1].ErrY[1].Y, "0190");
+    EXPECT_EQ(w.Curves[1].Points[2].P.X, "0110");
+    EXPECT_EQ(w.Curves[1].Points.Allocated(), 2);
+    EXPECT_EQ(w.Curves[2].Kind, 6);
+    EXPECT_EQ(w.Curves[2].Color, 0x0000FF);
+    EXPECT_EQ(w.UnsymCode, -1);
+    EXPECT_TRUE(w.UnsymErr);
+    const QImage& shown = session.Pictures.Displayed;
+    ASSERT_EQ(shown.size(), QSize(2, 2));
+    EXPECT_EQ(shown.pixel(0, 0), qRgba(0x03, 0x02, 0x01, 0xFF));
+    EXPECT_EQ(shown.pixel(1, 1), qRgba(0x0C, 0x0B, 0x0A, 0x80));
+    EXPECT_TRUE(session.Pictures.Unmarked.isNull());
+
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(bytesOf(path), bytes);
+}
+
+TEST_F(ProjectFile, SavingTwiceGivesIdenticalBytesAndLeavesNoTemporaryFile)
+{
+    TGrphWork& w = session.Work();
+    session.ResetWork("", 1);
+    w.EntryNo = "A0001";
+    w.XAxisCount = 1;
+    w.XAxes[1].Name = "x";
+    w.CurveCount = 1;
+    w.Curves[1].PointCount = 1;
+    w.Curves[1].Points[1].P = {"0001", "0002"};
+    session.Pictures.Displayed = QImage(3, 2, QImage::Format_RGB32);
+    session.Pictures.Displayed.fill(Qt::red);
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(session.ProjectFileName, base + "PRJ/A0001.prj");
+    const std::string first = bytesOf(session.ProjectFileName);
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(bytesOf(session.ProjectFileName), first);
+    EXPECT_EQ(QDir(tmp.path() + "/PRJ").entryList(QDir::Files), QStringList{"A0001.prj"});
+    // Symmetric curves store 1, and the 3 x 2 picture 24 pixel bytes after its header.
+    EXPECT_EQ(w.UnsymCode, 1);
+    EXPECT_EQ(first.substr(first.size() - 54 - 54 - 24, 2), "BM");
+}
+
+TEST_F(ProjectFile, TheFirstSaveChoosesItsName)
+{
+    struct Dialog : ISaveDialog {
+        std::string answer;
+        std::string askedIn;
+        int asked = 0;
+        std::string AskProjectFileName(const std::string& startDir) override
+        {
+            ++asked;
+            askedIn = startDir;
+            return answer;
+        }
+    };
+    const std::string prj = base + "PRJ/";
+    struct Case {
+        std::string entry, image, dialogAnswer, expected;
+        int asked;
+    };
+    const Case cases[] = {
+        {"12345", "", "", prj + "12345.prj", 0},
+        {"", "C:\\pics\\fig3.png", "", prj + "fig3.prj", 0},
+        {"", "/home/u/scan.v2.bmp", "", prj + "scan.v2.prj", 0},
+        {"", "/home/u/noext", "", prj + "noext.prj", 0},
+        {"", "", "", "", 1},  // clipboard picture, dialog cancelled: nothing written
+        {"", "", base + "chosen.prj", base + "chosen.prj", 1},
+        {"../escape", "", "", "", 1},  // unsafe entry numbers go to the dialog
+        {"a/b", "/pics/fig.png", "", "", 1},
+        {"..", "", "", "", 1},
+        {"12\n34", "", "", "", 1},
+        {"C:x", "", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        session.ResetWork(c.image, c.image.empty() ? 1 : 0);
+        session.Work().EntryNo = c.entry;
+        Dialog dialog;
+        dialog.answer = c.dialogAnswer;
+        EXPECT_EQ(SaveProject(session, &dialog), !c.expected.empty()) << c.entry << "|" << c.image;
+        EXPECT_EQ(session.ProjectFileName, c.expected) << c.entry << "|" << c.image;
+        EXPECT_EQ(dialog.asked, c.asked) << c.entry << "|" << c.image;
+        if (c.asked) EXPECT_EQ(dialog.askedIn, prj);
+        if (!c.expected.empty()) EXPECT_TRUE(QFile::exists(QString::fromStdString(c.expected)));
+    }
+    EXPECT_TRUE(QDir(tmp.path()).exists());
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/escape.prj"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Without a window there is no dialog: the save fails with a message.
+    session.ResetWork("", 2);
+    EXPECT_FALSE(SaveProject(session, nullptr));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "ERROR");
+}
+
+TEST(CurveKind, DerivedFromMinMaxAndTheFirstPointWithAnErrorMark)
+{
+    struct Case {
+        const char* what;
+        bool minMax;
+        // per point: which of ErrX1, ErrX2, ErrY1, ErrY2 are set
+        std::vector<std::array<bool, 4>> points;
+        int kind;
+    };
+    const Case cases[] = {
+        {"no points", true, {}, 0},
+        {"min-max with points", true, {{false, true, false, true}}, 5},
+        {"no error marks", false, {{false, false, false, false}}, 2},
+        {"second Y error mark", false, {{false, false, false, true}}, 6},
+        {"second X error mark", false, {{false, true, false, false}}, 6},
+        {"first decides: only ErrX 1", false, {{true, false, false, false}, {false, false, false, true}}, 2},
+        {"bare points are passed over", false, {{false, false, false, false}, {false, false, true, true}}, 6},
+    };
+    for (const Case& c : cases) {
+        TCurve curve;
+        curve.MinMax = c.minMax;
+        curve.PointCount = static_cast<int>(c.points.size());
+        for (int i = 1; i <= curve.PointCount; ++i) {
+            TCrvPnt& p = curve.Points[i];
+            p.P = {"0001", "0001"};
+            const auto& set = c.points[static_cast<std::size_t>(i - 1)];
+            if (set[0]) p.ErrX[1] = {"0002", "0001"};
+            if (set[1]) p.ErrX[2] = {"0003", "0001"};
+            if (set[2]) p.ErrY[1] = {"0001", "0002"};
+            if (set[3]) p.ErrY[2] = {"0001", "0003"};
+        }
+        EXPECT_EQ(DerivedCurveKind(curve), c.kind) << c.what;
+    }
+}
+
+TEST_F(ProjectFile, SaveDerivesTheStoredErrorSymmetryFromTheCurveKinds)
+{
+    session.ResetWork("", 1);
+    TGrphWork& w = session.Work();
+    w.EntryNo = "S1";
+    w.CurveCount = 2;
+    w.Curves[2].Kind = 6;
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_TRUE(w.UnsymErr);
+    EXPECT_EQ(w.UnsymCode, -1);
+    w.Curves[2].Kind = 5;
+    w.Curves[3].Kind = 7;  // beyond the count
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_FALSE(w.UnsymErr);
+    EXPECT_EQ(w.UnsymCode, 1);
+}
+
+TEST_F(ProjectFile, PictureRecordsOfOtherFormsAreRead)
+{
+    const std::string head = fixtureFile().substr(0, fixtureFile().size() - (54 + 16) - 54);
+    // A bottom-up 32-bit record: the first stored row is the bottom one.
+    Bytes bottomUp;
+    bottomUp.raw(head).pictureHeader(1, 2).raw(std::string("\x01\x01\x01\xFF\x02\x02\x02\xFF", 8)).pictureHeader(0, 0);
+    ASSERT_TRUE(LoadProject(session, put("bottomup.prj", bottomUp.b)));
+    EXPECT_EQ(session.Pictures.Displayed.pixel(0, 0), qRgba(2, 2, 2, 255));
+    EXPECT_EQ(session.Pictures.Displayed.pixel(0, 1), qRgba(1, 1, 1, 255));
+
+    // A general bitmap stream (24 bits per pixel) becomes a 32-bit picture.
+    QImage rgb(3, 2, QImage::Format_RGB888);
+    rgb.fill(QColor(10, 20, 30));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(rgb.save(&buffer, "BMP"));
+    Bytes general;
+    general.raw(head).raw(bmp.toStdString()).pictureHeader(0, 0);
+    ASSERT_TRUE(LoadProject(session, put("general.prj", general.b))) << boxes.Texts().back();
+    EXPECT_EQ(session.Pictures.Displayed.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(session.Pictures.Displayed.size(), QSize(3, 2));
+    EXPECT_EQ(session.Pictures.Displayed.pixel(2, 1), qRgb(10, 20, 30));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheWorkAsItWas)
+{
+    const std::string good = fixtureFile();
+    const std::string previous = put("PRJ/previous.prj", good);
+    ASSERT_TRUE(LoadProject(session, previous));
+    session.Work().EntryNo = "edited";
+    const std::size_t headEnd = good.size() - (54 + 16) - 54;
+    const std::string head = good.substr(0, headEnd);
+    auto withInt = [&](std::size_t at, std::int32_t v) {
+        std::string s = good;
+        for (int k = 0; k < 4; ++k) s[at + k] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF);
+        return s;
+    };
+    // Offsets in the fixture: ImageFile (4+14), EntryNo (4+5), ImageSource, VarCount.
+    const std::size_t varCountAt = 18 + 9 + 4;
+    const std::size_t xAxisCountAt = varCountAt + 4 + 6 + 7 + (7 + 8 + 4) + (8 + 6 + 4);
+    // TickCount of X axis 1: after name, four points, colour, increment, flags.
+    const std::size_t tickCountAt = xAxisCountAt + 4 + 6 + 16 + 16 + 21 + 21 + 4 + 5 + 1 + 4 + 1;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"empty", ""},
+        {"three variables", withInt(varCountAt, 3)},
+        {"negative count", withInt(varCountAt, -1)},
+        {"51 X axes", withInt(xAxisCountAt, 51)},
+        {"string past the end", withInt(0, 1 << 30)},
+        {"31 ticks", withInt(tickCountAt, 31)},
+        {"curve on axis 51", withInt(good.find("first") + 5 + 1 + 7 + 4, 51)},
+        {"40001 points", withInt(good.find("first") + 5 + 1 + 7 + 4 + 12, 40001)},
+        {"more points than the file holds", withInt(good.find("first") + 5 + 1 + 7 + 4 + 12, 40000)},
+        {"picture larger than the file", Bytes{}.raw(head).pictureHeader(4000, -3000).b},
+        {"picture beyond 9999", Bytes{}.raw(head).pictureHeader(10000, -1).raw(std::string(40000, 'x')).b},
+        {"not a bitmap", Bytes{}.raw(head).raw(std::string(80, 'Z')).b},
+        {"unmarked picture missing", Bytes{}.raw(head).pictureHeader(0, 0).b},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        const std::string path = put("damaged.prj", c.bytes);
+        EXPECT_FALSE(LoadProject(session, path)) << c.what;
+        EXPECT_EQ(session.ProjectFileName, previous) << c.what;
+        EXPECT_EQ(session.Work().EntryNo, "edited") << c.what;
+        EXPECT_EQ(session.Work().CurveCount, 2) << c.what;
+        EXPECT_EQ(session.Pictures.Displayed.size(), QSize(2, 2)) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].caption, "ERROR");
+        EXPECT_NE(boxes.shown[0].text.find(path), std::string::npos) << boxes.shown[0].text;
+    }
+    EXPECT_FALSE(LoadProject(session, base + "missing.prj"));
+    EXPECT_EQ(session.ProjectFileName, previous);
+}
+
+TEST_F(ProjectFile, AFailedSaveKeepsThePreviousFile)
+{
+    session.ResetWork("", 1);
+    session.Work().EntryNo = "K1";
+    ASSERT_TRUE(SaveProject(session));
+    const std::string before = bytesOf(session.ProjectFileName);
+    session.Work().EntryNo = "changed";
+    session.Pictures.Displayed = QImage(10000, 1, QImage::Format_ARGB32);  // cannot be stored
+    EXPECT_FALSE(SaveProject(session));
+    EXPECT_EQ(bytesOf(base + "PRJ/K1.prj"), before);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("K1.prj"), std::string::npos);
+}
+
+TEST_F(ProjectFile, StartAndOpen)
+{
+    const std::string path = put("PRJ/start.prj", fixtureFile());
+    session.ProjectFileName = path;
+    CreateWork(session);
+    EXPECT_EQ(session.Work().EntryNo, "12345");
+
+    // A project name that no longer exists leaves an empty work without a picture.
+    RecordingMessages boxes2;
+    TDigitizerSession other(boxes2);
+    LoadSettings(other, base);
+    other.ProjectFileName = base + "gone.prj";
+    CreateWork(other);
+    EXPECT_EQ(other.Work().ImageSource, -1);
+    EXPECT_TRUE(boxes2.shown.empty());
+
+    // Open writes the settings, so the chosen project is reopened next time.
+    ASSERT_TRUE(OpenProject(other, path));
+    TDigitizerSession third(boxes2);
+    LoadSettings(third, base);
+    EXPECT_EQ(third.ProjectFileName, path);
+}
+
+}  // namespace
+}  // namespace tracely
