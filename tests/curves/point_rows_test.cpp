@@ -117,16 +117,16 @@ TEST(PointRows, SortOrdersByPixelXOfTheFirstCell)
 {
     TPointRows rows(TRowList::Points);
     // Clicked right to left, with two rows at the same X and one unreadable first cell.
-    for (const char* cell : {"0300 0010", "0200 0020", "bad", "1000 0030", "0200 0040", "0050 0050"})
+    for (const char* cell : {"9000 0010", "0200 0020", "bad", "10000 0030", "0200 0040", "0050 0050"})
         rows.SetCell(rows.AddRow(), 0, cell);
     rows.SetCell(2, 1, "0190 0020");
     rows.Sort();
     std::vector<std::string> order;
     for (int i = 1; i <= rows.RowCount(); ++i) order.push_back(rows.Cell(i, 0));
-    // Numeric, not text order (1000 after 0300); equal X keep their order; the
+    // Numeric, not text order (10000 after 9000); equal X keep their order; the
     // unreadable row goes last.
-    EXPECT_EQ(order, (std::vector<std::string>{"0050 0050", "0200 0020", "0200 0040", "0300 0010",
-                                               "1000 0030", "bad"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"0050 0050", "0200 0020", "0200 0040", "9000 0010",
+                                               "10000 0030", "bad"}));
     EXPECT_EQ(rows.Cell(2, 1), "0190 0020") << "a row moves with all its cells";
 }
 
