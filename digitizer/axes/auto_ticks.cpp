@@ -55,14 +55,15 @@ TAutoTickResult CalcAutoTicks(const TAxPnt& first, const TAxPnt& last, int tickN
     }
 
     // Line through the two points: Y of X on an X axis, X of Y on a Y axis.
-    const float slope = isX ? ToSingle(double(y2 - y1) / double(x2 - x1)) : ToSingle(double(x1 - x2) / double(y1 - y2));
-    const float intercept = isX ? ToSingle(y1 - x1 * double(slope)) : ToSingle(x1 - y1 * double(slope));
+    const double X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
+    const float slope = isX ? ToSingle((Y2 - Y1) / (X2 - X1)) : ToSingle((X1 - X2) / (Y1 - Y2));
+    const float intercept = isX ? ToSingle(Y1 - X1 * double(slope)) : ToSingle(X1 - Y1 * double(slope));
     const double parts = n + 1.0;
     const double step = isLinear ? (double(v2) - double(v1)) / parts
                                  : std::pow(10.0, (std::log10(double(v2)) - std::log10(double(v1))) / parts);
     if (!FitsSingle(step)) return Failed("the values give no usable step");
     const float s = ToSingle(step);
-    const float d = ToSingle(isX ? double(x2 - x1) / parts : double(y1 - y2) / parts);
+    const float d = ToSingle(isX ? (X2 - X1) / parts : (Y1 - Y2) / parts);
     const double r = RoundHalfEven(d);
 
     TAutoTickResult result;

@@ -1,6 +1,7 @@
 // The checks of an axis calibration: tick layout, value steps, quantization error and
 // the axis check of the work validation.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,13 @@ struct TickNumbers {
     }
 };
 
+// coordinate b - coordinate a, kept within 32 bits for coordinates of a damaged file.
+std::int32_t PixelStep(int a, int b)
+{
+    const long long d = static_cast<long long>(b) - a;
+    return static_cast<std::int32_t>(std::clamp<long long>(d, INT32_MIN, INT32_MAX));
+}
+
 void SetProblem(TAxisCheckResults& results, const std::string& text)
 {
     if (results.ScaleError.empty()) results.ScaleError = text;
@@ -123,7 +131,7 @@ std::int32_t TAxDiscr::CheckTickLayout(bool isLinear, TAxisCheckResults& results
         return -1;
     }
     for (int i = 1; i < n; ++i)
-        if (t.coordOk[i] && t.coordOk[i + 1]) results.PixDelta[i] = t.coord[i + 1] - t.coord[i];
+        if (t.coordOk[i] && t.coordOk[i + 1]) results.PixDelta[i] = PixelStep(t.coord[i], t.coord[i + 1]);
 
     std::string problem = t.CoordProblem();
     if (problem.empty()) problem = t.ValueProblem(isLinear);
@@ -156,7 +164,7 @@ std::int32_t TAxDiscr::CheckTickLayout(bool isLinear, TAxisCheckResults& results
         if (dev <= 3.0) continue;
         if (expected == 0.0) {
             // No relative test at the image edge: more than 3 pixels off is off the scale.
-            SetProblem(results, "tick " + std::to_string(j) + " lies " + std::to_string(int(dev)) +
+            SetProblem(results, "tick " + std::to_string(j) + " lies " + std::to_string(static_cast<long long>(dev)) +
                                     " pixels from its place at coordinate 0");
             return 0;
         }

@@ -105,7 +105,9 @@ TEST(TickLayout, DegenerateScalesAreScaleErrorsWithAReason)
         EXPECT_EQ(a.CheckTickLayout(c.isLinear, res, msg), 0) << c.reason;
         EXPECT_EQ(res.ScaleError, c.reason);
         EXPECT_TRUE(std::isfinite(res.ValueSpan) && std::isfinite(res.PixelSpan)) << c.reason;
-        if (c.valuesBad) EXPECT_FALSE(a.CheckValueSteps(c.isLinear, res)) << c.reason;
+        if (c.valuesBad) {
+            EXPECT_FALSE(a.CheckValueSteps(c.isLinear, res)) << c.reason;
+        }
         EXPECT_EQ(res.ScaleError, c.reason);
         for (float d : res.ValDelta) EXPECT_TRUE(std::isfinite(d)) << c.reason;
         EXPECT_FALSE(a.CalcQntError(c.isLinear)) << c.reason;
@@ -276,7 +278,9 @@ TEST(CheckOneAxis, SortsThenChoosesTheResultDialog)
         const TAxisCheckOutcome out = CheckOneAxis(a, true, res, msg);
         EXPECT_EQ(out.ShowQuantization, c.ShowQuant) << c.top;
         EXPECT_EQ(out.TopLine, c.top);
-        if (c.ShowQuant) EXPECT_EQ(QuantizationLine(a, true, "MEV"), "0.0250 MEV");
+        if (c.ShowQuant) {
+            EXPECT_EQ(QuantizationLine(a, true, "MEV"), "0.0250 MEV");
+        }
     }
     TAxDiscr log = AxisWithTicks({{100, "1"}, {200, "10"}, {300, "100"}});
     TAxisCheckResults res;
