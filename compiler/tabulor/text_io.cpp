@@ -6,15 +6,15 @@
 
 namespace tabulor {
 
-LineReader::LineReader(std::istream& in) : in_(in), buf_(1 << 20) {}
+LineReader::LineReader(std::istream& in) : in_(in), buf_(std::make_unique_for_overwrite<char[]>(kBlock)) {}
 
 bool LineReader::Fill() {
     if (eof_) return false;
-    in_.read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+    in_.read(buf_.get(), static_cast<std::streamsize>(kBlock));
     std::streamsize got = in_.gcount();
     begin_ = 0;
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-    if (got < static_cast<std::streamsize>(buf_.size())) eof_ = true;
+    if (got < static_cast<std::streamsize>(kBlock)) eof_ = true;
     return end_ > 0;
 }
 
@@ -25,7 +25,7 @@ bool LineReader::Next(std::string_view& line) {
     for (;;) {
         if (begin_ == end_ && !Fill()) break;
         any = true;
-        const char* start = buf_.data() + begin_;
+        const char* start = buf_.get() + begin_;
         const void* lf = std::memchr(start, '\n', end_ - begin_);
         std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start)
                              : end_ - begin_;

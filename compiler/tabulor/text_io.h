@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ private:
     bool Fill();
 
     std::istream& in_;
-    std::vector<char> buf_;
+    static constexpr std::size_t kBlock = 256 * 1024;
+    std::unique_ptr<char[]> buf_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

@@ -20,8 +20,8 @@ bool FormatValueField(double v, char* out) {
     if (res.ec != std::errc()) return false;
     const char digits[5] = {sci[0], sci[2], sci[3], sci[4], sci[5]};
     int e10 = 0;
-    std::from_chars(sci + 7, res.ptr, e10);  // from_chars takes no "+"
-    if (sci[6] == '-') e10 = -e10;
+    std::from_chars(sci + 8, res.ptr, e10);  // "d.dddde+XX": sign at 7, digits from 8
+    if (sci[7] == '-') e10 = -e10;
     if (e10 >= -1 && e10 <= 4) {
         // Fixed notation: 4 - e10 digits after the point, right-justified in 7 characters.
         char fixed[8];

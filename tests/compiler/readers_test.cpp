@@ -1,0 +1,100 @@
+// The record layout of the SRC file, the free-format items of the AXS file, and the
+// DGN file's exact round trip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "tabulor/console.h"
+#include "tabulor/dgn.h"
+#include "tabulor/readers.h"
+
+namespace {
+
+using tabulor::Record;
+
+TEST(SrcRecord, FixedColumns) {
+    const struct {
+        const char* line;
+        bool ok;
+        const char* key;
+        int n1, n2;
+    } cases[] = {
+        {"     0123 0456", true, "    ", 123, 456},
+        {"     0123 0456 tail ignored", true, "    ", 123, 456},
+        {"END", true, "END ", 0, 0},        // short lines are padded with blanks
+        {"", true, "    ", 0, 0},
+        {"LNXA    7", true, "LNXA", 7, 0},
+        {"    -  12   -3", true, "    ", -12, -3},  // blanks inside a field are ignored
+        {"     12345", true, "    ", 1234, 5},      // a fifth digit runs into the next field
+        {"     01a3 0456", false, "", 0, 0},
+        {"     0123 04.6", false, "", 0, 0},
+        {"        - 0456", false, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        EXPECT_EQ(tabulor::ParseRecord(c.line, r), c.ok) << c.line;
+        if (!c.ok) continue;
+        EXPECT_EQ(r.KeyText(), c.key) << c.line;
+        EXPECT_EQ(r.n1, c.n1) << c.line;
+        EXPECT_EQ(r.n2, c.n2) << c.line;
+    }
+}
+
+TEST(AxsItems, FreeFormatReadsSkipTheRestAndGoOnToFurtherLines) {
+    std::istringstream axs("1, 2 3 9 9\r\n\r\n4\r\n5,\r\n6 7\r\nname\r\n");
+    std::istringstream in;
+    std::ostringstream out;
+    tabulor::Console con(in, out);
+    tabulor::AxsReader reader(axs, "X.AXS", con);
+    double v[3];
+    reader.ReadNumbers(2, v);  // extra numbers on the line are dropped
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[1], 2);
+    reader.ReadNumbers(0, v);  // zero numbers still take the empty line
+    reader.ReadNumbers(3, v);  // across lines
+    EXPECT_EQ(v[0], 4);
+    EXPECT_EQ(v[1], 5);
+    EXPECT_EQ(v[2], 6);
+    EXPECT_EQ(reader.ReadText(), "name");
+    EXPECT_THROW(reader.ReadText(), tabulor::Stop);
+}
+
+TEST(AxsItems, NumberForms) {
+    const struct {
+        const char* token;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1.5", true, 1.5}, {"+2", true, 2},     {"-.5", true, -0.5}, {"1.5E3", true, 1500},
+        {"1.5d3", true, 1500}, {"5.", true, 5}, {"inf", false, 0},   {"nan", false, 0},
+        {"1e999", false, 0}, {"ten", false, 0}, {"1.2.3", false, 0}, {"-", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = 0;
+        EXPECT_EQ(tabulor::ParseFreeNumber(c.token, v), c.ok) << c.token;
+        if (c.ok) EXPECT_EQ(v, c.value) << c.token;
+    }
+}
+
+TEST(DgnFile, NumbersReadBackExactly) {
+    const double values[9] = {0.1, -1.0 / 3, 2.0 / 3e-300, 1e300, 0, -0.0, 123456789.123456789,
+                              std::nextafter(1.0, 2.0), 5e-324};
+    std::stringstream text;
+    {
+        tabulor::DgnWriter w(text);
+        w.Write(values, 6);
+        w.Write(values + 6, 3);
+    }
+    std::istringstream in;
+    std::ostringstream out;
+    tabulor::Console con(in, out);
+    tabulor::DgnReader r(text, "X.DGN", con);
+    double back[9];
+    r.Read(back, 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(back[i], values[i]) << i;
+    EXPECT_THROW(r.Read(back, 1), tabulor::Stop);
+    EXPECT_EQ(out.str(), " end of fileX.DGN" + std::string(75, ' ') + "\n");
+}
+
+}  // namespace

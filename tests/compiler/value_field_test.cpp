@@ -1,0 +1,42 @@
+// The 11-character value field of the EXF file, at every change of its form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tabulor/value_field.h"
+
+namespace {
+
+TEST(ValueField, FormsAndRoundingBoundaries) {
+    const struct {
+        double value;
+        const char* field;
+    } cases[] = {
+        {1.5, " 1.5000    "},       {-1.5, "-1.5000    "},      {0.25, "0.25000    "},
+        {-0.25, "-.25000    "},     {12345.6, " 12346.    "},   {0.0012345, "0.12345E-02"},
+        {123456, "0.12346E+06"},    {-0.0012345, "-.12345E-02"}, {0.099999, "0.99999E-01"},
+        {0.0999996, "0.10000    "}, {0.1, "0.10000    "},      {-0.1, "-.10000    "},
+        {99999.4, " 99999.    "},   {99999.6, "0.10000E+06"},   {-99999.4, "-99999.    "},
+        {-99999.6, "-.10000E+06"},  {9.99996, " 10.000    "},   {12.345, " 12.345    "},
+        {-123.456, "-123.46    "},  {1234.5, " 1234.5    "},   {0, " 0.0000    "},
+        {-0.0, " 0.0000    "},      {1e-100, "0.10000E-99"},    {9.9999e98, "0.99999E+99"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tabulor::ValueField(c.value), c.field) << c.value;
+}
+
+TEST(ValueField, ValuesThatCannotBeShownAreRefused) {
+    char field[11];
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::nan(""), 1e100, -2e120, 1e-101, 5e-300}) {
+        EXPECT_FALSE(tabulor::FormatValueField(v, field)) << v;
+        EXPECT_FALSE(tabulor::InFieldRange(v)) << v;
+    }
+    // Everything the cheap range test lets through can be written.
+    for (double v : {9.99989e98, -9.99989e98, 1e-100, -1e-100, 3.7, 0.0}) {
+        EXPECT_TRUE(tabulor::InFieldRange(v)) << v;
+        EXPECT_TRUE(tabulor::FormatValueField(v, field)) << v;
+    }
+}
+
+}  // namespace
