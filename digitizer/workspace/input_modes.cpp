@@ -257,7 +257,7 @@ void TInputModes::clickTicks(bool isX, int px, int py, TInputResult& r)
 {
     TAxisInput& a = axisInput(isX);
     TAxDiscr& axis = *a.Axis;
-    if (!CanAddTick(axis.TickCount)) {
+    if (!CanAddTick(axis.UsedTickCount())) {
         session_.Messages().ShowError(kTicksFullText);
         a.Ticks = false;
         MarkAxisChanged(isX, r);
@@ -269,8 +269,7 @@ void TInputModes::clickTicks(bool isX, int px, int py, TInputResult& r)
         session_.Messages().ShowError(IncorrectTickValueText(value));
         return;
     }
-    ++axis.TickCount;
-    axis.Ticks[axis.TickCount] = {PadCoord(px), PadCoord(py), value};
+    axis.AddTick({PadCoord(px), PadCoord(py), value});
     r.Marks.push_back(Draw(isX ? TMarkShape::VMark : TMarkShape::HMark, drawColor_, px, py));
     (isX ? r.HideXAutoSwitch : r.HideYAutoSwitch) = true;
     MarkAxisChanged(isX, r);
