@@ -30,7 +30,13 @@ public:
     std::int32_t I32()
     {
         unsigned char b[4];
-        Read(b, 4);
+        if (end_ - at_ >= 4) {
+            std::memcpy(b, buf_.data() + at_, 4);
+            at_ += 4;
+            pos_ += 4;
+        } else {
+            Read(b, 4);
+        }
         return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
                                          std::uint32_t(b[3]) << 24);
     }
@@ -120,9 +126,20 @@ public:
     }
     void Str(const std::string& s)
     {
-        if (s.size() > 0x7FFFFFFF) throw FileFormatError("a text is too long to be stored");
-        I32(static_cast<std::int32_t>(s.size()));
-        Write(s.data(), s.size());
+        const std::size_t n = s.size();
+        if (n > 0x7FFFFFFF) throw FileFormatError("a text is too long to be stored");
+        if (buf_.size() - used_ >= n + 4) {  // the common short text: straight into the buffer
+            unsigned char* d = reinterpret_cast<unsigned char*>(buf_.data() + used_);
+            d[0] = static_cast<unsigned char>(n);
+            d[1] = static_cast<unsigned char>(n >> 8);
+            d[2] = static_cast<unsigned char>(n >> 16);
+            d[3] = static_cast<unsigned char>(n >> 24);
+            std::memcpy(d + 4, s.data(), n);
+            used_ += n + 4;
+            return;
+        }
+        I32(static_cast<std::int32_t>(n));
+        Write(s.data(), n);
     }
     // Flushes and renames the file into place.
     void Commit();

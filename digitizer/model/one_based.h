@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tracely {
@@ -54,6 +55,13 @@ public:
     int Allocated() const { return static_cast<int>(items_.size()); }
     // Make room for n slots at once (loading a file whose count is known).
     void Reserve(int n) { items_.reserve(static_cast<std::size_t>(n)); }
+    // Puts a record into the first slot that holds no memory (reading a file in order,
+    // without constructing an empty record first).
+    void Append(T&& record)
+    {
+        if (items_.size() >= static_cast<std::size_t>(N)) throw std::out_of_range("point number out of range");
+        items_.push_back(std::move(record));
+    }
     // Drop every slot beyond n; slots 1..n keep their records.
     void Truncate(int n)
     {

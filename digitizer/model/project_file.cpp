@@ -182,12 +182,13 @@ void readCurve(BinaryReader& r, TCurve& c)
     c.Points.Reset();
     c.Points.Reserve(c.PointCount);
     for (int i = 1; i <= c.PointCount; ++i) {
-        TCrvPnt& p = c.Points[i];
+        TCrvPnt p;  // filled here, then moved into the table in one pass
         readPnt(r, p.P);
         readPnt(r, p.ErrX[1]);
         readPnt(r, p.ErrX[2]);
         readPnt(r, p.ErrY[1]);
         readPnt(r, p.ErrY[2]);
+        c.Points.Append(std::move(p));
     }
 }
 
