@@ -411,6 +411,13 @@ TEST_F(ProjectFile, StartAndOpen)
     EXPECT_EQ(other.Work().ImageSource, -1);
     EXPECT_TRUE(boxes2.shown.empty());
 
+    // A damaged last project is reported; the work starts empty and the name is kept.
+    other.ProjectFileName = put("PRJ/broken.prj", "\x05\x00");
+    CreateWork(other);
+    EXPECT_EQ(other.Work().ImageSource, -1);
+    EXPECT_EQ(other.ProjectFileName, base + "PRJ/broken.prj");
+    EXPECT_EQ(boxes2.shown.size(), 1u);
+
     // Open writes the settings, so the chosen project is reopened next time.
     ASSERT_TRUE(OpenProject(other, path));
     TDigitizerSession third(boxes2);

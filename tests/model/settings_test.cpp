@@ -203,6 +203,16 @@ TEST_F(Settings, AServiceDirectoryThatCannotBeMadeFallsBackToTheBase)
     EXPECT_EQ(boxes.shown[0].caption, "ERROR");
 }
 
+TEST_F(Settings, TracelyHomeOverridesTheBaseDirectory)
+{
+    const QByteArray old = qgetenv("TRACELY_HOME");
+    qputenv("TRACELY_HOME", QFile::encodeName(tmp.path() + "/home/"));
+    EXPECT_EQ(BaseDirectory(), base + "home/");
+    EXPECT_TRUE(QDir(tmp.path() + "/home").exists());
+    if (old.isEmpty()) qunsetenv("TRACELY_HOME");
+    else qputenv("TRACELY_HOME", old);
+}
+
 TEST(IniFileValues, LineBreaksCannotSmuggleKeysIn)
 {
     IniFile ini;
