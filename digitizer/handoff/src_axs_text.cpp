@@ -60,7 +60,7 @@ private:
     void checkFits(const TPnt& p, const std::string& where, std::string& refusal)
     {
         if (!refusal.empty()) return;
-        for (const std::string* t : {&p.X, &p.Y}) {
+        for (const TShortText* t : {&p.X, &p.Y}) {
             int v = 0;
             if (t->size() > 4 || (ParseCoord(*t, v) && v > kMaxPixelCoord)) {
                 refusal = where + ": the pixel coordinate " + quoted(*t) +

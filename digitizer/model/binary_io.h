@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tracely {
@@ -59,8 +60,10 @@ public:
         std::memcpy(&f, &u, 4);
         return f;
     }
-    // int32 length, then that many bytes; a length <= 0 is an empty string.
-    void Str(std::string& s)
+    // int32 length, then that many bytes; a length <= 0 is an empty string. `Text` is
+    // std::string or TShortText.
+    template <class Text>
+    void Str(Text& s)
     {
         const std::int32_t n = I32();
         if (n <= 0) {
@@ -75,8 +78,9 @@ public:
             at_ += len;
             pos_ += n;
         } else {
-            s.resize(len);
-            Read(s.data(), len);
+            std::string whole(len, '\0');
+            Read(whole.data(), len);
+            s.assign(whole.data(), len);
         }
     }
 
@@ -124,7 +128,7 @@ public:
         std::memcpy(&u, &f, 4);
         I32(static_cast<std::int32_t>(u));
     }
-    void Str(const std::string& s)
+    void Str(std::string_view s)
     {
         const std::size_t n = s.size();
         if (n > 0x7FFFFFFF) throw FileFormatError("a text is too long to be stored");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "one_based.h"
+#include "short_text.h"
 
 namespace tracely {
 
@@ -13,8 +14,8 @@ namespace tracely {
 using TColor = std::int32_t;
 
 struct TPnt {
-    std::string X;
-    std::string Y;
+    TShortText X;
+    TShortText Y;
     bool Complete() const { return !X.empty() && !Y.empty(); }
     bool operator==(const TPnt&) const = default;
 };
