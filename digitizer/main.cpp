@@ -1,10 +1,10 @@
 // tracely: the digitizer. Without options it opens the main window; the options below
 // work without a display.
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 
 #include "handoff/batch_modes.h"
+#include "workspace/guarded_application.h"
 #include "workspace/main_frm.h"
 
 namespace {
@@ -32,8 +32,9 @@ int main(int argc, char** argv)
         }
     }
     if (std::optional<int> status = tracely::RunBatchMode(argc, argv)) return *status;
-    QApplication app(argc, argv);
+    tracely::TGuardedApplication app(argc, argv);
     tracely::TMainFrm window;
+    app.SetMessages(&window.Messages());
     window.show();
     return app.exec();
 }

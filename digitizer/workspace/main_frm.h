@@ -15,6 +15,7 @@ public:
     explicit TMainFrm(QWidget* parent = nullptr);
 
     TDigitizerSession& Session() { return session_; }
+    IMessages& Messages() { return messages_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

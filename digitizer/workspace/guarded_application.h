@@ -1,0 +1,23 @@
+#pragma once
+// The application object of the window: an exception that escapes an action (a file
+// that cannot be read or written, a conversion) is shown in an "ERROR" box with its
+// text, and the program goes on.
+#include <QApplication>
+
+#include "model/messages.h"
+
+namespace tracely {
+
+class TGuardedApplication : public QApplication {
+public:
+    TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    // Where unexpected failures are reported; the main window sets its boxes here.
+    void SetMessages(IMessages* messages) { messages_ = messages; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    IMessages* messages_ = nullptr;
+};
+
+}  // namespace tracely
