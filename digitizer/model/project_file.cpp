@@ -7,6 +7,7 @@
 #include <exception>
 #include <new>
 
+#include "curves/curve_kind.h"
 #include "model/binary_io.h"
 #include "model/settings.h"
 
@@ -294,7 +295,7 @@ void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures)
     for (int i = 1; i <= w.CurveCount; ++i) {
         TCurve& c = w.Curves[i];
         readCurve(r, c);
-        c.Kind = DerivedCurveKind(c);
+        c.Kind = DeriveKind(c);
         if (c.XAxis > 0) w.XAxes[c.XAxis].InUse = true;
         if (c.YAxis > 0) w.YAxes[c.YAxis].InUse = true;
     }
@@ -328,19 +329,6 @@ std::string DerivedProjectFileName(const TGrphWork& work, const std::string& prj
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.erase(dot);
     return IsSafeFileName(name) ? prjDir + name + ".prj" : std::string();
-}
-
-int DerivedCurveKind(const TCurve& c)
-{
-    if (c.PointCount == 0) return 0;
-    if (c.MinMax) return 5;
-    for (int i = 1; i <= c.PointCount; ++i) {
-        const TCrvPnt& p = c.Points[i];
-        const bool second = !p.ErrX[2].X.empty() || !p.ErrY[2].X.empty();
-        if (second) return 6;
-        if (!p.ErrX[1].X.empty() || !p.ErrY[1].X.empty()) return 2;
-    }
-    return 2;
 }
 
 bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)

@@ -43,10 +43,6 @@ void CreateWork(TDigitizerSession& session);
 // file's name with ".prj" for its extension; empty when neither applies.
 std::string DerivedProjectFileName(const TGrphWork& work, const std::string& prjDir);
 
-// The kind a curve gets on loading: 0 without points, 5 for a min-max curve, else 6
-// when the first point with an error point has a second X or Y error point, else 2.
-int DerivedCurveKind(const TCurve& curve);
-
 // True when `name` can be used as a file name inside a directory without leaving it:
 // not empty, not "." or "..", no "..", no path separator or ":", no control character.
 bool IsSafeFileName(const std::string& name);

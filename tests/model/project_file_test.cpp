@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "curves/curve_kind.h"
 #include "model/project_file.h"
 #include "model/settings.h"
 
@@ -280,7 +281,7 @@ TEST(CurveKind, DerivedFromMinMaxAndTheFirstPointWithAnErrorMark)
             if (set[2]) p.ErrY[1] = {"0001", "0002"};
             if (set[3]) p.ErrY[2] = {"0001", "0003"};
         }
-        EXPECT_EQ(DerivedCurveKind(curve), c.kind) << c.what;
+        EXPECT_EQ(DeriveKind(curve), c.kind) << c.what;
     }
 }
 
