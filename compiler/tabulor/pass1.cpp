@@ -12,18 +12,6 @@ namespace tabulor {
 
 namespace {
 
-const Key kBegw = MakeKey("BEGW");
-const Key kBegg = MakeKey("BEGG");
-const Key kBegc = MakeKey("BEGC");
-const Key kEndc = MakeKey("ENDC");
-const Key kEndg = MakeKey("ENDG");
-const Key kEndw = MakeKey("ENDW");
-const Key kScx = MakeKey("SCX ");
-const Key kScy = MakeKey("SCY ");
-const Key kLin = MakeKey("LIN ");
-const Key kLog = MakeKey("LOG ");
-const Key kEnd = MakeKey("END ");
-
 class Reader {
 public:
     Reader(SrcReader& src, AxsReader& axs, DgnWriter& dgn, Console& console, WorkTables& t)

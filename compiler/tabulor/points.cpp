@@ -10,14 +10,6 @@ namespace tabulor {
 
 namespace {
 
-const Key kEndc = MakeKey("ENDC");
-const Key kErrm = MakeKey("ERRM");
-const Key kMnmx = MakeKey("MNMX");
-const Key kFlg = MakeKey("FLG ");
-const Key kClf = MakeKey("CLF ");
-const Key kErx = MakeKey("ERX ");
-const Key kEry = MakeKey("ERY ");
-
 std::string Echo(const Key& key, int n1, int n2) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4s%5d%5d", key.data(), n1, n2);

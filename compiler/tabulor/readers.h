@@ -18,6 +18,25 @@ using Key = std::array<char, 4>;
 
 constexpr Key MakeKey(const char (&k)[5]) { return Key{k[0], k[1], k[2], k[3]}; }
 
+// The keys of the SRC records.
+inline constexpr Key kBegw = MakeKey("BEGW");
+inline constexpr Key kBegg = MakeKey("BEGG");
+inline constexpr Key kBegc = MakeKey("BEGC");
+inline constexpr Key kEndc = MakeKey("ENDC");
+inline constexpr Key kEndg = MakeKey("ENDG");
+inline constexpr Key kEndw = MakeKey("ENDW");
+inline constexpr Key kScx = MakeKey("SCX ");
+inline constexpr Key kScy = MakeKey("SCY ");
+inline constexpr Key kLin = MakeKey("LIN ");
+inline constexpr Key kLog = MakeKey("LOG ");
+inline constexpr Key kEnd = MakeKey("END ");
+inline constexpr Key kErrm = MakeKey("ERRM");
+inline constexpr Key kMnmx = MakeKey("MNMX");
+inline constexpr Key kFlg = MakeKey("FLG ");
+inline constexpr Key kClf = MakeKey("CLF ");
+inline constexpr Key kErx = MakeKey("ERX ");
+inline constexpr Key kEry = MakeKey("ERY ");
+
 // The current SRC record: key in columns 1-4, integers in columns 5-9 and 10-14.
 struct Record {
     Key key{' ', ' ', ' ', ' '};
