@@ -127,3 +127,39 @@ TEST_F(BatchModesTest, WriteSrcFailureIsALineOnStandardErrorAndANonZeroExit)
 
 }  // namespace
 }  // namespace tracely
+
+namespace tracely {
+namespace {
+
+// What the digitizer writes, the compiler turns into an entry: each SRC file written by
+// --write-src compiles, from the EXE directory as the command file runs it.
+TEST_F(BatchModesTest, WrittenFilesCompileToAnEntry)
+{
+    struct Case {
+        const char* project;
+        void (*fill)(TGrphWork&);
+        std::vector<std::string> srcNames;
+    };
+    const std::vector<Case> cases = {{"sym.prj", test::SymmetricWork, {"12345.SRC"}},
+                                     {"unsym.prj", test::UnsymmetricWork, {"A0001_.SRC", "A0001.SRC"}}};
+    for (const Case& c : cases) {
+        const ProcessRun written = Tracely({"--write-src", QString::fromStdString(Project(c.project, c.fill))});
+        ASSERT_EQ(written.status, 0) << written.err;
+        for (const std::string& name : c.srcNames) {
+            QProcess compiler;
+            compiler.setWorkingDirectory(QString::fromStdString(Home() + "EXE"));
+            compiler.start(TABULOR_EXE, {});
+            compiler.write(QByteArray::fromStdString(name + "\n" + std::string(20, '\n')));
+            compiler.closeWriteChannel();
+            ASSERT_TRUE(compiler.waitForFinished(-1));
+            const std::string out = compiler.readAllStandardOutput().toStdString();
+            EXPECT_EQ(compiler.exitCode(), 0) << name << "\n" << out;
+            EXPECT_TRUE(out.ends_with(" entry is correct\n")) << name << "\n" << out;
+            const std::string exf = Home() + "SRC/" + name.substr(0, name.find('.')) + ".EXF";
+            EXPECT_TRUE(fs::exists(exf)) << exf;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tracely
