@@ -39,6 +39,15 @@ std::string fileStem(const std::string& path)
 // "_" before the last four characters (the extension with its dot).
 std::string secondName(const std::string& path) { return path.substr(0, path.size() - 4) + "_" + path.substr(path.size() - 4); }
 
+// The error symmetry the save gives the work: unsymmetric when a curve in use is of an
+// unsymmetric kind.
+bool UnsymmetricByKinds(const TGrphWork& work)
+{
+    for (int i = 1; i <= work.CurveCount && i <= TGrphWork::MaxCurves; ++i)
+        if (work.Curves[i].Kind >= 6) return true;
+    return false;
+}
+
 std::string badBaseText(const std::string& what, const std::string& base)
 {
     return what + " \"" + base +
@@ -87,20 +96,33 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
         messages.ShowError(text.Refusal);
         return false;
     }
+    // The save settles UnsymErr from the curves' kinds; the second pair is refused by
+    // the same rule before the project is saved.
+    if (UnsymmetricByKinds(work) && !text.Refusal2.empty()) {
+        messages.ShowError(text.Refusal2);
+        return false;
+    }
+    // A project file name known before the save (the present one, or the one a first
+    // save derives without asking) is checked before anything is written.
+    if (work.EntryNo.empty()) {
+        const std::string known = session.ProjectFileName.empty()
+                                      ? DerivedProjectFileName(work, session.Paths.PrjDir)
+                                      : session.ProjectFileName;
+        if (!known.empty() && !IsSafeEntryFileBase(fileStem(known))) {
+            messages.ShowError(badBaseText("The project file name", fileStem(known)));
+            return false;
+        }
+    }
 
     if (!SaveProject(session, dialog)) return false;
 
+    // A name asked from the user during the save can be checked only now.
     const std::string base = work.EntryNo.empty() ? fileStem(session.ProjectFileName) : work.EntryNo;
     if (!IsSafeEntryFileBase(base)) {
         messages.ShowError(badBaseText("The project file name", base));
         return false;
     }
-    // The save has settled UnsymErr from the curves' kinds.
     const bool second = work.UnsymErr;
-    if (second && !text.Refusal2.empty()) {
-        messages.ShowError(text.Refusal2);
-        return false;
-    }
 
     paths = SrcAxsPathsFor(session.Paths.SrcDir, base);
     bool ok = writeFile(paths.Axs, text.Axs) && writeFile(paths.Src, text.Src);

@@ -301,6 +301,7 @@ TEST_F(SrcAxsWriterTest, SecondErrorPointAbove9999IsRefusedOnlyWhenTheSecondPair
         "CURVE 1, point 2: the pixel coordinate \"10290\" is above 9999 or longer than four digits; "
         "the EXFOR compiler reads four"});
     EXPECT_TRUE(SrcDirEmpty());
+    EXPECT_TRUE(PrjDirEmpty()) << "refused before the project is saved";
 
     messages.shown.clear();
     work().Curves[1].Kind = 2;  // the save settles UnsymErr false
@@ -326,6 +327,7 @@ TEST_F(SrcAxsWriterTest, ProjectNameWithADotIsRefusedBeforeTheFilesAreWritten)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("The project file name \"fig.3\""), std::string::npos);
     EXPECT_TRUE(SrcDirEmpty());
+    EXPECT_TRUE(PrjDirEmpty()) << "a name known before the save is checked before it";
 }
 
 }  // namespace
