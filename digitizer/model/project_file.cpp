@@ -426,7 +426,14 @@ bool OpenProject(TDigitizerSession& session, const std::string& path)
 void CreateWork(TDigitizerSession& session)
 {
     const std::string& name = session.ProjectFileName;
-    if (!name.empty() && QFileInfo(toQ(name)).isFile() && LoadProject(session, name)) return;
+    if (name.empty() || !QFileInfo(toQ(name)).isFile()) {
+        // No project to reopen: a new, empty work without a project file.
+        session.ResetWork("", -1);
+        return;
+    }
+    if (LoadProject(session, name)) return;
+    // A damaged last project was reported; its name is kept so that the next start
+    // reports it again instead of silently forgetting it.
     session.Work().Reset("", -1);
 }
 

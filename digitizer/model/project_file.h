@@ -35,7 +35,9 @@ bool LoadProject(TDigitizerSession& session, const std::string& path);
 bool OpenProject(TDigitizerSession& session, const std::string& path);
 
 // The start of a work: loads the project named by ProjectFileName when that file
-// exists, else resets the work to an empty one without a picture (source -1).
+// exists, else resets the work to an empty one without a picture (source -1) and
+// without a project file name. A file that exists but cannot be read is reported, the
+// work starts empty and the name is kept.
 void CreateWork(TDigitizerSession& session);
 
 // The name a first save would use without asking: PRJ directory + entry number +

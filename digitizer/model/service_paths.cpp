@@ -50,8 +50,15 @@ std::string BaseDirectory()
     }
     const QString dir = programDir();
     if (QFileInfo(dir).isWritable()) return WithTrailingSlash(fromQ(dir));
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty()) data = QDir::homePath() + "/.local/share/tracely";
+    // Without an application name the per-user location is the shared data directory
+    // itself; the digitizer's directories then go into a "tracely" folder of it.
+    QString data = QCoreApplication::applicationName().isEmpty()
+                       ? QString()
+                       : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty()) {
+        const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        data = (shared.isEmpty() ? QDir::homePath() + "/.local/share" : shared) + "/tracely";
+    }
     QDir().mkpath(data);
     return WithTrailingSlash(fromQ(data));
 }

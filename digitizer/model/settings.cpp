@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <charconv>
+#include <cstdint>
 #include <clocale>
 #include <optional>
 
@@ -70,7 +71,7 @@ struct Keys {
     {
         if (writing) ini.Write(section, key, std::to_string(v));
         else if (auto t = ini.Read(section, key))
-            if (auto n = parseInt(*t)) v = static_cast<std::int32_t>(*n);
+            if (auto n = parseInt(*t); n && *n >= INT32_MIN && *n <= INT32_MAX) v = static_cast<std::int32_t>(*n);
     }
     // An int kept in 8 bits: only its low byte survives, as in the stored setting.
     void u8(const char* section, const char* key, std::uint8_t& v)

@@ -410,6 +410,7 @@ TEST_F(ProjectFile, StartAndOpen)
     other.ProjectFileName = base + "gone.prj";
     CreateWork(other);
     EXPECT_EQ(other.Work().ImageSource, -1);
+    EXPECT_TRUE(other.ProjectFileName.empty());  // the settings then forget it
     EXPECT_TRUE(boxes2.shown.empty());
 
     // A damaged last project is reported; the work starts empty and the name is kept.

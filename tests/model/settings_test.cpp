@@ -163,7 +163,8 @@ TEST_F(Settings, DigitAfterEAppliesToEverySetAndIsNeverWritten)
 TEST_F(Settings, UnreadableValuesGiveDefaultsAndSmallIntsKeepTheirLowByte)
 {
     writeFile("[Sets]\nPoint Size=four\nSize_len=300\nZoom Factor=2,5\nLast Point Color=$FF\n"
-              "[options]\nmain WINDOW width = 900 \n[Precision]\nErase Zero=0\nMin Fixed=\n");
+              "[options]\nmain WINDOW width = 900 \nMain window height=4294967296\n"
+              "[Precision]\nErase Zero=0\nMin Fixed=\n");
     LoadSettings(session, base);
     const TSettings& st = session.Settings;
     EXPECT_EQ(st.PointSize, 4);
@@ -171,6 +172,7 @@ TEST_F(Settings, UnreadableValuesGiveDefaultsAndSmallIntsKeepTheirLowByte)
     EXPECT_EQ(st.ZoomFactor, 3.0);
     EXPECT_EQ(st.LastPointColor, 0xFF);
     EXPECT_EQ(st.MainWidth, 900);  // names compare without case, spaces trimmed
+    EXPECT_EQ(st.MainHeight, 675);  // beyond 32 bits: unreadable, not wrapped to 0
     EXPECT_FALSE(st.DefaultPrecision.EraseZero);
     EXPECT_EQ(st.DefaultPrecision.MinFixed, 0.1);
 }
