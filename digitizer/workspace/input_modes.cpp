@@ -402,7 +402,15 @@ void TInputModes::clickCurve(TCurveMode m, int px, int py, TInputResult& r)
         int ox = 0, oy = 0;
         if (ParseCell(rows.Cell(row, col), ox, oy)) r.Marks.push_back(Erase(shape, ox, oy));
         rows.SetCell(row, col, CellText(px, py));
-        r.Marks.push_back(Draw(shape, lastPointColor_, px, py));
+        if (rows.Highlighted == row) {
+            r.Marks.push_back(Draw(shape, lastPointColor_, px, py));
+        } else {
+            // The row filled is the selected one, so its marks take the highlight colour
+            // and the row highlighted before goes back to the curve colour.
+            rowMarks(rows, rows.Highlighted, TMarkOp::Draw, editor_->Color, r);
+            rows.Highlighted = row;
+            rowMarks(rows, row, TMarkOp::Draw, lastPointColor_, r);
+        }
         in.Row = row;
     }
     r.RowsChanged = true;
@@ -475,16 +483,23 @@ TInputResult DeleteMark(TCurveEditor* editor, TMarkSlot slot)
 
 }  // namespace
 
-TInputResult TInputModes::DeleteErrX()
-{
-    if (editor_ && editor_->PointRows.Selected > 0) DisarmAll();
-    return DeleteMark(editor_, TMarkSlot::ErrX1);
-}
+TInputResult TInputModes::DeleteErrX() { return deleteErr(TMarkSlot::ErrX1); }
 
-TInputResult TInputModes::DeleteErrY()
+TInputResult TInputModes::DeleteErrY() { return deleteErr(TMarkSlot::ErrY1); }
+
+TInputResult TInputModes::deleteErr(TMarkSlot slot)
 {
-    if (editor_ && editor_->PointRows.Selected > 0) DisarmAll();
-    return DeleteMark(editor_, TMarkSlot::ErrY1);
+    TInputResult r;
+    if (!editor_) return r;
+    // "Delete ErrX" and "Delete ErrY" are offered only while the editor's kind is below 3.
+    if (!DeleteErrEnabled(editor_->Kind)) {
+        r.Refused = true;
+        return r;
+    }
+    const TPointRows& rows = editor_->PointRows;
+    if (rows.Selected < 1 || rows.Selected > rows.RowCount()) return r;
+    DisarmAll();
+    return DeleteMark(editor_, slot);
 }
 
 TInputResult TInputModes::ClearList()
@@ -562,7 +577,7 @@ TInputResult TInputModes::SetSymmetric(bool checked)
 
 TInputResult TInputModes::StoreCurveEditor()
 {
-    DisarmCurveModes();
+    DisarmAll();
     TInputResult r = ClearHighlight();
     if (editor_) editor_->Store(session_.Work());
     return r;

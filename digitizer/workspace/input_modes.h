@@ -70,7 +70,9 @@ public:
 
     // Editor operations that disarm every mode first.
     TInputResult DeleteRow();   // "Delete": the selected row of the current list
-    TInputResult DeleteErrX();  // "Delete ErrX": "Error X" of the selected "Points" row
+    // "Delete ErrX": "Error X" of the selected "Points" row; refused while the editor's
+    // kind is 3 or above, where the button is disabled.
+    TInputResult DeleteErrX();
     TInputResult DeleteErrY();  // "Delete ErrY"
     TInputResult ClearList();   // "Clear": every row of the current list
     TInputResult SelectRow(int row);  // a click into the current list
@@ -78,7 +80,8 @@ public:
     TInputResult ChangeCurveColor(TColor color);  // ClrBx, not while loading
     // "Symmetric Error" ticked or unticked; refused while it is disabled.
     TInputResult SetSymmetric(bool checked);
-    // The store of the curve panel: disarm, clear the highlight, write the editor back.
+    // The store of the curve panel: disarm every mode, clear the highlight, write the
+    // editor back.
     TInputResult StoreCurveEditor();
 
     void DisarmAll();
@@ -123,6 +126,7 @@ private:
     void clickScale(bool isX, int px, int py, TInputResult& r);
     void clickTicks(bool isX, int px, int py, TInputResult& r);
     void clickCurve(TCurveMode m, int px, int py, TInputResult& r);
+    TInputResult deleteErr(TMarkSlot slot);
 
     void rowMarks(const TPointRows& rows, int row, TMarkOp op, TColor color, TInputResult& r) const;
     void afterListChange(bool buttonsToKind0, TInputResult& r);

@@ -291,12 +291,48 @@ TEST_F(InputTest, DeletingWithoutASelectedRowDoesNothing)
 
 TEST_F(InputTest, DeleteErrYErasesTheMarkAndEmptiesTheCell)
 {
-    Arm(M::ErrMassXY);
-    for (int k = 0; k < 3; ++k) Click(100 + k, 200);
+    Arm(M::Point);
+    Click(100, 200);
+    Arm(M::ErrX);
+    Click(101, 200);
+    Arm(M::ErrY);
+    Click(102, 200);
     TInputResult r = modes.DeleteErrY();
-    EXPECT_FALSE(modes.IsArmed(M::ErrMassXY));
+    EXPECT_FALSE(r.Refused);
+    EXPECT_FALSE(modes.IsArmed(M::Point)) << "every mode is disarmed first";
     EXPECT_EQ(r.Marks, (std::vector{EraseReq(TMarkShape::HMark, 102, 200)}));
     EXPECT_EQ(Row(editor.PointRows, 1), (Cells{"0100 0200", "0101 0200", ""}));
+
+    // From kind 3 on the delete buttons are not offered: the marks stay.
+    Arm(M::ErrMassXY);
+    for (int k = 0; k < 3; ++k) Click(200 + k, 200);
+    for (auto op : {&TInputModes::DeleteErrX, &TInputModes::DeleteErrY}) {
+        r = (modes.*op)();
+        EXPECT_TRUE(r.Refused);
+        EXPECT_TRUE(r.Marks.empty());
+    }
+    EXPECT_TRUE(modes.IsArmed(M::ErrMassXY));
+    EXPECT_EQ(Row(editor.PointRows, 2), (Cells{"0200 0200", "0201 0200", "0202 0200"}));
+}
+
+TEST_F(InputTest, AMarkOnTheSelectedRowOfALoadedCurveHighlightsThatRow)
+{
+    TCurve& c = work().Curves[1];
+    c.Kind = 2;
+    c.PointCount = 2;
+    c.Points[1].P = {"0100", "0200"};
+    c.Points[2].P = {"0300", "0250"};
+    c.Points[2].ErrX[1] = {"0310", "0250"};
+    editor.Load(work(), 1);
+    ASSERT_EQ(editor.PointRows.Selected, 2);
+
+    Arm(M::ErrY);
+    TInputResult r = Click(300, 240);
+    EXPECT_EQ(r.Marks, (std::vector{DrawReq(TMarkShape::Cross, Highlight, 300, 250),
+                                    DrawReq(TMarkShape::VMark, Highlight, 310, 250),
+                                    DrawReq(TMarkShape::HMark, Highlight, 300, 240)}))
+        << "all marks of the selected row in the highlight colour";
+    EXPECT_EQ(editor.PointRows.Highlighted, 2);
 }
 
 TEST_F(InputTest, The40001stPointIsRefusedAndInputGoesOn)
@@ -321,6 +357,14 @@ TEST_F(InputTest, StoreDisarmsAndWritesTheCurveSorted)
         << "the highlighted row goes back to the curve colour";
     ASSERT_EQ(work().Curves[1].PointCount, 2);
     EXPECT_EQ(work().Curves[1].Points[1].P, (TPnt{"0100", "0020"}));
+
+    // The store disarms every input mode, an axis mode included.
+    work().XAxisCount = 1;
+    modes.PressAxisButton(true, TAxisMode::Ticks, work().XAxes[1]);
+    ASSERT_EQ(modes.DigitState(), 2);
+    modes.StoreCurveEditor();
+    EXPECT_FALSE(modes.IsArmed(true, TAxisMode::Ticks));
+    EXPECT_EQ(modes.DigitState(), 1);
 }
 
 }  // namespace
