@@ -35,7 +35,8 @@ TAutoTickResult CalcAutoTicks(const TAxPnt& first, const TAxPnt& last, int tickN
 
     const int n = tickNumber;
     if (n < 0) return Failed("the Tick Number is negative");
-    if (existingRows + n + 2 > TAxDiscr::MaxTicks)
+    // Compared so that a damaged tick number (up to the int32 maximum) cannot overflow.
+    if (n > TAxDiscr::MaxTicks - 2 - existingRows)
         return Failed("an axis holds at most " + std::to_string(TAxDiscr::MaxTicks) + " ticks");
     if (isX && x1 == x2) return Failed("the First and Last points lie on one vertical line");
     if (!isX && y1 == y2) return Failed("the First and Last points lie on one horizontal line");

@@ -18,6 +18,7 @@ namespace tracely {
 namespace {
 
 constexpr int kMaxQuantDecimals = 100;
+constexpr const char* kNoUsableScale = "the tick values give no usable scale";
 
 // The ticks of an axis read as numbers: value(i) as typed and as a 32-bit float, and
 // the coordinate along the axis (X of an X axis, Y of a Y axis).
@@ -58,7 +59,8 @@ struct TickNumbers {
     {
         for (int i = 1; i <= n; ++i) {
             if (!valueOk[i]) return "the value of tick " + std::to_string(i) + " is not a number";
-            if (!isLinear && full[i] <= 0.0)
+            // value(i) is the 32-bit float: a tiny positive value that rounds to 0 has no logarithm.
+            if (!isLinear && single[i] <= 0.0f)
                 return "tick " + std::to_string(i) + " has a value of 0 or less on a logarithmic scale";
         }
         return std::string();
@@ -141,6 +143,11 @@ std::int32_t TAxDiscr::CheckTickLayout(bool isLinear, TAxisCheckResults& results
     }
     results.ValueSpan = t.Span(isLinear);
     results.PixelSpan = ToSingle(double(t.coord[n]) - double(t.coord[1]));
+    if (!std::isfinite(results.ValueSpan)) {
+        results.ValueSpan = 0.0f;
+        SetProblem(results, kNoUsableScale);
+        return 0;
+    }
     if (results.ValueSpan == 0.0f) {
         SetProblem(results, "the first and last ticks have equal values");
         return 0;
@@ -151,7 +158,7 @@ std::int32_t TAxDiscr::CheckTickLayout(bool isLinear, TAxisCheckResults& results
     }
     const float scale = ToSingle(double(results.PixelSpan) / double(results.ValueSpan));
     if (!std::isfinite(scale) || scale == 0.0f) {
-        SetProblem(results, "the tick values give no usable scale");
+        SetProblem(results, kNoUsableScale);
         return 0;
     }
     if (n == 2) return 2;
@@ -186,9 +193,18 @@ bool TAxDiscr::CheckValueSteps(bool isLinear, TAxisCheckResults& results) const
         return false;
     }
     results.ValueSpan = t.Span(isLinear);
+    bool finite = std::isfinite(results.ValueSpan);
     for (int i = 1; i < n; ++i) {
         const double a = t.single[i], b = t.single[i + 1];
-        results.ValDelta[i] = ToSingle(isLinear ? b - a : b / a);
+        const float step = ToSingle(isLinear ? b - a : b / a);
+        finite = finite && std::isfinite(step);
+        results.ValDelta[i] = std::isfinite(step) ? step : 0.0f;
+    }
+    if (!finite) {
+        // Steps or span beyond the 32-bit float range.
+        if (!std::isfinite(results.ValueSpan)) results.ValueSpan = 0.0f;
+        SetProblem(results, kNoUsableScale);
+        return false;
     }
     if (results.ValueSpan == 0.0f) {
         SetProblem(results, "the first and last ticks have equal values");
@@ -221,7 +237,8 @@ bool TAxDiscr::CalcQntError(bool isLinear)
     if (n < 2) return false;
     if (!t.CoordProblem().empty() || !t.ValueProblem(isLinear).empty()) return false;
     const float pixels = ToSingle(std::fabs(double(t.coord[1]) - double(t.coord[n])));
-    if (pixels == 0.0f || t.Span(isLinear) == 0.0f) return false;
+    const float span = t.Span(isLinear);
+    if (pixels == 0.0f || span == 0.0f || !std::isfinite(span)) return false;
     double q = 0.0;
     if (isLinear)
         q = std::fabs(double(t.single[1]) - double(t.single[n])) / (2.0 * pixels);
@@ -246,7 +263,7 @@ std::string TAxDiscr::QntErrorText(bool isLinear) const
     // At most 4 significant digits; the remaining places are zeros.
     const double rounded = RoundSignificant(Quant, 4);
     if (std::fabs(rounded) >= 10000.0) return WithExponentWidth(ScientificText(rounded, 3), 2);
-    std::string text = FixedText(rounded, d);
+    std::string text = FixedSignificantText(Quant, 4, d);
     if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
     return text;
 }

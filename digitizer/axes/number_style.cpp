@@ -55,13 +55,14 @@ bool TNumberStyle::ParseValue(std::string_view text, float& number)
 std::string TNumberStyle::FormatValue(double x) const
 {
     if (!std::isfinite(x)) return std::string();
+    if (x == 0.0) x = 0.0;  // -0 is written like 0
     const int decimals = std::clamp(Decimals, 0, kMaxDecimals);
     std::string text;
     switch (Style) {
     case Fixed: {
         // Rounded to 14 significant digits first, so that float noise beyond them
         // does not show up in long fixed texts.
-        text = FixedText(RoundSignificant(x, 14), decimals);
+        text = FixedSignificantText(x, 14, decimals);
         break;
     }
     case Exponent: {

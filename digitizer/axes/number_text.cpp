@@ -120,4 +120,25 @@ double RoundSignificant(double x, int digits)
     return value;
 }
 
+std::string FixedSignificantText(double x, int significant, int decimals)
+{
+    if (significant < 1) significant = 1;
+    const std::string sci = ScientificText(x, significant - 1);
+    const std::size_t e = sci.find('e');
+    if (e == std::string::npos) return std::string();
+    double rounded = x;
+    std::from_chars(sci.data(), sci.data() + sci.size(), rounded);
+    int exponent = 0;
+    const char* expBegin = sci.data() + e + 1;
+    if (*expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+    // Decimals that show all significant digits (negative: zeros before the point).
+    const int shown = significant - 1 - exponent;
+    if (decimals <= shown) return FixedText(rounded, decimals);
+    std::string text = FixedText(rounded, shown > 0 ? shown : 0);
+    if (decimals > 0 && text.find('.') == std::string::npos) text += '.';
+    text.append(static_cast<std::size_t>(decimals - (shown > 0 ? shown : 0)), '0');
+    return text;
+}
+
 }  // namespace tracely

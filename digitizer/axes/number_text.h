@@ -38,5 +38,9 @@ std::string FixedText(double x, int decimals);
 std::string ScientificText(double x, int decimals);
 // x rounded to `digits` significant decimal digits.
 double RoundSignificant(double x, int digits);
+// x rounded to `significant` significant digits, then written in fixed notation with
+// `decimals` digits after the point; places beyond the significant digits are zeros
+// (no binary noise shows up in long texts).
+std::string FixedSignificantText(double x, int significant, int decimals);
 
 }  // namespace tracely

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ TEST(AutoTicks, DegenerateScalePointsAreScaleErrors)
         {{"100", "400", "0"}, {"300", "400", "100"}, 29, true, true,
          "Error in Axis Scale: an axis holds at most 30 ticks"},
         {{"100", "400", "0"}, {"300", "400", "100"}, -1, true, true, "Error in Axis Scale: the Tick Number is negative"},
+        // A damaged tick number from a project file.
+        {{"100", "400", "0"}, {"300", "400", "100"}, INT32_MAX, true, true,
+         "Error in Axis Scale: an axis holds at most 30 ticks"},
     };
     for (const auto& c : cases) {
         TAxDiscr a;

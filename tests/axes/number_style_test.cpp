@@ -89,11 +89,14 @@ TEST(NumberStyle, FormatValueWritesInTheRememberedStyle)
         {1, 0, 0, 7.0, "7"},
         {1, 1, 0, 0.1f, "0.1"},  // float noise stays below the 14 significant digits
         {1, 2, 0, -0.001, "0.00"},
+        {1, 15, 0, 123.456, "123.456000000000000"},  // zeros beyond the 14 significant digits
+        {1, 20, 0, 0.1f, "0.10000000149012000000"},
         {2, 2, 3, 1500.0, "1.50E+003"},  // exponent digits as typed, sign included
         {2, 2, 2, 1500.0, "1.50E+03"},
         {2, 1, 1, 0.02, "2.0E-2"},
         {2, 0, 2, 20000.0, "2E+04"},
         {2, 2, 9, 1500.0, "1.50E+0003"},  // at most 4 exponent digits
+        {2, 1, 2, -0.0, "0.0E+00"},        // 0 x -2 in auto increment
     };
     for (const FormatCase& c : cases) {
         TNumberStyle s;

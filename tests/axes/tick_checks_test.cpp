@@ -97,6 +97,11 @@ TEST(TickLayout, DegenerateScalesAreScaleErrorsWithAReason)
         {{{100, "1"}, {200, "-10"}, {300, "100"}}, false, true,
          "tick 2 has a value of 0 or less on a logarithmic scale"},
         {{{100, "0"}, {200, "five"}, {300, "10"}}, true, true, "the value of tick 2 is not a number"},
+        // Positive as typed, but 0 as a 32-bit float.
+        {{{100, "1"}, {200, "1e-50"}, {300, "100"}}, false, true,
+         "tick 2 has a value of 0 or less on a logarithmic scale"},
+        // The span of the 32-bit values leaves their range.
+        {{{100, "-3e38"}, {200, "0"}, {300, "3e38"}}, true, true, "the tick values give no usable scale"},
     };
     for (const Case& c : cases) {
         TAxDiscr a = AxisWithTicks(c.ticks);
@@ -152,6 +157,16 @@ TEST(ValueSteps, StepsMustKeepOneDirectionOrOneRatio)
     }
 }
 
+TEST(ValueSteps, StepBeyondTheFloatRangeIsAScaleError)
+{
+    TAxDiscr a = AxisWithTicks({{100, "-3e38"}, {200, "3e38"}, {300, "1"}});
+    TAxisCheckResults res;
+    EXPECT_FALSE(a.CheckValueSteps(true, res));
+    EXPECT_EQ(res.ScaleError, "the tick values give no usable scale");
+    for (float d : res.ValDelta) EXPECT_TRUE(std::isfinite(d));
+    EXPECT_TRUE(std::isfinite(res.ValueSpan));
+}
+
 TEST(ValueSteps, FillsValueStepsAsDifferencesOrRatios)
 {
     TAxDiscr a = AxisWithTicks({{1, "1"}, {2, "10"}, {3, "30"}});
@@ -184,6 +199,7 @@ TEST(Quantization, HalfAPixelOfValueWithTheDecimalsOfTheFirstTick)
         {{{0, "0"}, {1, "123456"}}, true, 61728.0f, "6.173E+04"},
         {{{100, "0"}, {400, "1"}}, true, 1.0f / 600.0f, "0.0017"},
         {{{100, "0.00000"}, {400, "1"}}, true, 1.0f / 600.0f, "0.00166700"},  // 4 significant digits
+        {{{100, "0.000000000000000"}, {400, "1000"}}, true, 1000.0f / 600.0f, "1.667000000000000000"},
     };
     for (const auto& c : cases) {
         TAxDiscr a = AxisWithTicks(c.ticks);
