@@ -323,7 +323,11 @@ TInputResult TInputModes::PressCurveButton(TCurveMode mode)
         return r;
     }
 
-    if (!editorReady() || !ModeEnabled(mode, editor_->Kind)) {
+    // A button is pressed only on the page "Symmetric Error" shows: the unsymmetric
+    // buttons while it is unticked, the symmetric ones while it is ticked. A mode of the
+    // other page would fill a list that the store of the curve does not take.
+    if (!editorReady() || (ModeList(mode) == TRowList::Unsym) == editor_->SymChecked ||
+        !ModeEnabled(mode, editor_->Kind)) {
         r.Refused = true;
         return r;
     }

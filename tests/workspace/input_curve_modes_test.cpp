@@ -227,6 +227,25 @@ TEST_F(InputTest, ArmingSetsTheKindAndTheButtonsFollowIt)
     EXPECT_FALSE(work().Curves[1].MinMax);
 }
 
+TEST_F(InputTest, OnlyTheButtonsOfThePageShownArm)
+{
+    Arm(M::Point);
+    Click(100, 200);
+    modes.PressCurveButton(M::Point);
+    EXPECT_TRUE(modes.PressCurveButton(M::UnsymPoint).Refused) << "\"Symmetric Error\" is ticked";
+    EXPECT_EQ(work().Curves[1].Kind, 1) << "the rows stay in the list the store takes";
+
+    // An unsymmetric work whose cleared list set the buttons to kind 0: "Point" of the
+    // symmetric page would be enabled by the kind, but that page is not shown.
+    work().UnsymErr = true;
+    work().Curves[1].PointCount = 1;
+    editor.Load(work(), 2);
+    EXPECT_TRUE(modes.ClearList().ButtonsToKind0);
+    ASSERT_EQ(editor.Kind, 0);
+    EXPECT_TRUE(modes.PressCurveButton(M::Point).Refused) << "\"Symmetric Error\" is unticked";
+    Arm(M::UnsymPoint);
+}
+
 TEST_F(InputTest, TheWorkReturnsToTheStartWhenNothingHoldsAPoint)
 {
     work().UnsymErr = true;
