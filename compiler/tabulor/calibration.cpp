@@ -1,5 +1,6 @@
 #include "tabulor/calibration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tabulor/text_io.h"
@@ -50,14 +51,20 @@ CalibrationStatus FitScale(const AxisInput& axis, bool isX, const Calibration& c
         A = stw / stt;
         B = mw - A * mt;
         double ss = 0;
+        double magnitude = 0;  // of the terms whose rounding the residuals carry
         for (int i = 0; i < n; ++i) {
             double r = W[i] - A * T[i] - B;
             ss += r * r;
+            magnitude = std::max(magnitude, std::fabs(W[i]) + std::fabs(A * T[i]) + std::fabs(B));
         }
         double s = std::sqrt(ss) / (n - 1);
         double sigma = isX ? cal.ErrDigX : cal.ErrDigY;
         double t = 5 * sigma * A;
-        if (s > std::fabs(t)) {
+        // Ticks exactly on a line leave residuals of rounding size only (0, 0.1, 0.2 or
+        // ln 2, ln 20, ln 200); with axes drawn without scatter the tolerance is 0, and
+        // such residuals must not make a linear scale fail.
+        const double rounding = 1e-12 * magnitude;
+        if (s > std::fabs(t) + rounding) {
             messages.push_back(" nonlinear axis");
             messages.push_back(Num(cal.ErrDigX) + Num(cal.ErrDigY) + Num(s) + Num(t));
             return CalibrationStatus::Nonlinear;

@@ -82,8 +82,8 @@ void Finish(Console& con) {
 }  // namespace
 
 std::string SourcePrefix(const std::optional<std::string>& currentDirectory) {
-    if (!currentDirectory) return "SRC/";
-    std::string dir = *currentDirectory;
+    // Unknown: the service directory is looked for relative to the current directory.
+    const std::string dir = currentDirectory.value_or(std::string());
     std::size_t slash = LastSlash(dir);
     std::string parent = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
     if (!IsDirectory(parent + "SRC") && IsDirectory(parent + "src")) return parent + "src/";

@@ -33,7 +33,8 @@ int CompileStreams(std::istream& src, std::istream& axs, std::ostream& exf, std:
 
 // File-name rules, exposed for tests.
 // The source prefix for a current directory: its parent + "SRC/" ("src/" when only that
-// directory exists); "SRC/" alone when the current directory is unknown.
+// directory exists); "SRC/" or "src/" alone, by the same rule, when the current directory
+// is unknown.
 std::string SourcePrefix(const std::optional<std::string>& currentDirectory);
 // A typed name is taken as it is when it starts with "/" or contains ":".
 bool IsTakenAsIs(const std::string& name);

@@ -10,10 +10,11 @@ namespace tabulor {
 
 namespace {
 
+// The key with its 4 bytes whatever they hold, then the two integers in 5 columns each.
 std::string Echo(const Key& key, int n1, int n2) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4s%5d%5d", key.data(), n1, n2);
-    return text;
+    char numbers[32];
+    std::snprintf(numbers, sizeof numbers, "%5d%5d", n1, n2);
+    return std::string(key.data(), key.size()) + numbers;
 }
 
 class CurveRun {

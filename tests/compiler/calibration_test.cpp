@@ -97,4 +97,38 @@ TEST(Calibrate, NonlinearXScaleIsFoundBeforeTheYScaleIsLookedAt) {
     EXPECT_EQ(cal.SlopeY, 1);  // untouched
 }
 
+// Axes drawn without any scatter leave the linearity test no tolerance: ticks exactly on a
+// line must pass although their fit keeps residuals of rounding size, and a real residual
+// must still end the run.
+TEST(Calibrate, ExactAxesTellRoundingFromARealResidual) {
+    const struct {
+        double t1, t2, t3;
+        bool log;
+        CalibrationStatus status;
+    } cases[] = {
+        {0, 5, 10, false, CalibrationStatus::Ok},       {0, 0.1, 0.2, false, CalibrationStatus::Ok},
+        {0.3, 0.6, 0.9, false, CalibrationStatus::Ok},  {1, 10, 100, true, CalibrationStatus::Ok},
+        {2, 20, 200, true, CalibrationStatus::Ok},      {0.01, 0.1, 1, true, CalibrationStatus::Ok},
+        {0, 0.1, 0.2001, false, CalibrationStatus::Nonlinear},
+        {2, 20, 201, true, CalibrationStatus::Nonlinear},
+    };
+    for (const auto& c : cases) {
+        Axes a;
+        PixelPoint x[] = {{}, {100, 500}, {600, 500}, {100, 500}, {350, 500}, {600, 500}};
+        PixelPoint y[] = {{}, {100, 500}, {100, 100}, {100, 500}, {100, 300}};
+        std::copy(std::begin(x), std::end(x), a.x);
+        std::copy(std::begin(y), std::end(y), a.y);
+        a.nx = 5, a.ny = 4;
+        a.xt[0] = c.t1, a.xt[1] = c.t2, a.xt[2] = c.t3, a.xLog = c.log;
+        a.yt[0] = 0, a.yt[1] = 1;
+        Calibration cal;
+        std::vector<std::string> messages;
+        EXPECT_EQ(a.Fit(cal, messages), c.status) << c.t1 << " " << c.t2 << " " << c.t3;
+        if (c.status == CalibrationStatus::Ok) {
+            const double mid = c.log ? std::sqrt(c.t1 * c.t2) : (c.t1 + c.t2) / 2;
+            EXPECT_NEAR(tabulor::ToValue(cal, 225, 500).x, mid, 1e-9 * c.t3);
+        }
+    }
+}
+
 }  // namespace

@@ -121,6 +121,25 @@ TEST(FailureMessages, EachFaultEndsTheRunWithItsMessage) {
     }
 }
 
+// A failure pauses for one line of input, except the missing "BEGW", which ends at once.
+TEST(FailureMessages, OnlyTheMissingBegwEndsWithoutAPause) {
+    const struct {
+        std::string src;
+        std::string unread;
+    } cases[] = {
+        {"BEGG\n", "KEEP\n"},
+        {"BEGW\nBEGG\nABCD\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::istringstream src(c.src), axs(kAxs), answers("KEEP\n");
+        std::ostringstream exf, out;
+        EXPECT_EQ(tabulor::CompileStreams(src, axs, exf, answers, out, {2013, 8, 1}), tabulor::kRunFailed);
+        std::string rest;
+        std::getline(answers, rest, '\0');
+        EXPECT_EQ(rest, c.unread) << c.src;
+    }
+}
+
 TEST(FailureMessages, DivisionByZeroIsAskedAgain) {
     StreamResult r = Compile(Work("FLG\n" + kPoint), kAxs + "F\n", "4\n0\n4\n2\n\n");
     EXPECT_EQ(r.status, tabulor::kRunCorrect);
@@ -171,6 +190,19 @@ TEST(CurveEnd, EndcEndsTheCurveInEveryState) {
         EXPECT_EQ(DataRows(r.exf), e.rows) << r.exf;
         EXPECT_EQ(r.out.find("MIN-MAX is fault"), std::string::npos);
     }
+}
+
+// The echo lines of a faulty min-max pair show the record's key as its 4 bytes, whatever
+// they are, and the pixel numbers right-justified in 5 columns.
+TEST(CurveEnd, MinMaxEchoKeepsTheWholeKey) {
+    const std::string key("AB\0D", 4);
+    StreamResult r = Compile(Work("MNMX\n     0200 0400\n" + key + "0210  300\n"), kAxs, "0\n\n");
+    ASSERT_EQ(r.status, tabulor::kRunCorrect) << r.out;
+    const std::string first = key + "  200  400\n", second = key + "  210  300\n";
+    EXPECT_NE(r.out.find(first + second + " the sequence of MIN-MAX is fault!  Please, check data!\n" + first +
+                         second),
+              std::string::npos)
+        << r.out;
 }
 
 // Flag numbers restart in every curve; the graph's FLAG lines run to the highest number

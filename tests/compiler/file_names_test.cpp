@@ -127,6 +127,25 @@ TEST(FileNames, UnknownCurrentDirectoryIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(status, 0) << out.str();
 }
 
+// Without a current directory the SRC service directory is looked for relative to the
+// directory the compiler runs in, with the same choice of "SRC" or "src".
+TEST(FileNames, UnknownCurrentDirectoryTakesTheServiceDirectoryRelatively) {
+    TempTree tree;
+    fs::remove(tree.Src());
+    fs::create_directories(tree.Root() / "src");
+    WritePair(tree.Root() / "src", "L1212", ".SRC", ".AXS");
+    const fs::path before = fs::current_path();
+    fs::current_path(tree.Root());
+    std::istringstream in("\nL1212\n\n");
+    std::ostringstream out;
+    const std::string prefix = tabulor::SourcePrefix(std::nullopt);
+    int status = tabulor::Run(in, out, tabulor::RunEnvironment{{2013, 8, 1}, std::nullopt});
+    fs::current_path(before);
+    EXPECT_EQ(prefix, "src/");
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_TRUE(fs::exists(tree.Root() / "src" / "L1212.EXF"));
+}
+
 TEST(FileNames, EndOfInputOrOverlongNamesEndTheRun) {
     TempTree tree;
     const struct {

@@ -56,5 +56,43 @@ TEST(GoldenRunLineEnds, LfOnlyFilesGiveTheSameEntry) {
     EXPECT_EQ(ReadFile(tree.Src() / "12345.EXF"), Fixture("log_y", "expected.exf"));
 }
 
+// "LNX" and "LNY" are told by their first three columns: whatever follows them in column 4,
+// the work reads as before.
+TEST(GoldenRunKeys, AnyFourthColumnAfterLnxAndLny) {
+    std::string src = Fixture("linear_yerr", "work.src");
+    for (auto [from, to] : {std::pair{"LNX\n", "LNXQ\n"}, std::pair{"LNY\n", "LNY1\n"}}) {
+        const std::size_t at = src.find(from);
+        ASSERT_NE(at, std::string::npos);
+        src.replace(at, 4, to);
+    }
+    std::istringstream srcIn(src), axsIn(Fixture("linear_yerr", "work.axs")), answers("\n");
+    std::ostringstream exf, out;
+    EXPECT_EQ(tabulor::CompileStreams(srcIn, axsIn, exf, answers, out, {2013, 8, 1}, "X.SRC", "X.AXS",
+                                      "X.DGN", "12345.EXF"),
+              tabulor::kRunCorrect)
+        << out.str();
+    EXPECT_EQ(exf.str(), Fixture("linear_yerr", "expected.exf"));
+}
+
+// A "-999" first variable with a real second one still gives the graph two variables: two
+// values a curve, the first column headed "-999" with a blank unit.
+TEST(GoldenRunKeys, SecondVariableCountsAfterAMissingFirst) {
+    const std::string axs = "-999\nDEG\nADEG\nEN\nMEV\nDATA\nB\n0, 10\n0, 1\nC1\n5\n7\n";
+    const std::string src = Fixture("moved_axes", "work.src");
+    std::string oneCurve = src.substr(0, src.find("ENDC\n") + 5) + "ENDG\nENDW\n";
+    std::istringstream srcIn(oneCurve), axsIn(axs), answers("\n");
+    std::ostringstream exf, out;
+    ASSERT_EQ(tabulor::CompileStreams(srcIn, axsIn, exf, answers, out, {2013, 8, 1}), tabulor::kRunCorrect)
+        << out.str();
+    EXPECT_NE(out.str().find(" -999\n DEG\n"), std::string::npos);
+    EXPECT_NE(out.str().find(" C1ipr_kol 2\n"), std::string::npos);
+    EXPECT_NE(exf.str().find("DATA                 4          1\n"
+                             "-999       DEG        EN         DATA       \n"
+                             "           ADEG       MEV        B          \n"
+                             " 5.0000     7.0000     5.0000     1.0000    \n"),
+              std::string::npos)
+        << exf.str();
+}
+
 }  // namespace
 }  // namespace tabulor_test
