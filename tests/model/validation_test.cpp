@@ -75,6 +75,21 @@ TEST_F(ValidationTest, CompleteWorkGivesNoLineAndComputesTheQuantizationErrors)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ValidationTest, EachDirectionIsCheckedWithTheScaleOfItsVariable)
+{
+    CompleteWork(work());
+    TAxDiscr& y = work().YAxes[1];
+    work().YVar.Scale = 1;  // decades on the Y axes, the X axes stay linear
+    y.Ticks[1].Value = "1";
+    y.Ticks[2].Value = "10";
+    y.Ticks[3].Value = "100";
+    EXPECT_EQ(Run(), Lines{});
+    EXPECT_FLOAT_EQ(work().XAxes[1].Quant, 10.0f / 400.0f);
+    EXPECT_FLOAT_EQ(y.Quant, 100.0f * 2.0f / 800.0f);  // percent per half pixel
+    work().XVar.Scale = 1;  // 0 on a logarithmic scale
+    EXPECT_EQ(Run(), (Lines{"X Axis 1: Error in Axis Scale - tick 1 has a value of 0 or less on a logarithmic scale"}));
+}
+
 TEST_F(ValidationTest, EveryGapInItsPlace)
 {
     CompleteWork(work());
