@@ -1,9 +1,10 @@
 #pragma once
-// The text of a pixel coordinate, kept compactly: texts of up to 14 bytes (every
-// coordinate the digitizer writes has 4 or 5) live inside the 16-byte object, longer
-// ones on the heap. A curve holds up to 40000 points of ten such texts, so this keeps a
+// The text of a pixel coordinate, kept compactly: texts of up to 6 bytes (every
+// coordinate the digitizer writes has 4) live inside the 8-byte object, longer ones on
+// the heap. A curve holds up to 40000 points of ten such texts, so this keeps a
 // large work at about the size of its project file instead of several times it.
 // Behaves as a read-only std::string for comparisons, conversions and concatenation.
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +17,9 @@ namespace tracely {
 
 class TShortText {
 public:
-    static constexpr std::size_t InlineMax = 14;
+    static constexpr std::size_t InlineMax = 6;
 
-    TShortText() noexcept { setInlineSize(0); }
+    TShortText() noexcept { setInline(0); }
     TShortText(std::string_view s) { init(s.data(), s.size()); }
     TShortText(const std::string& s) { init(s.data(), s.size()); }
     TShortText(const char* s) { init(s, std::strlen(s)); }
@@ -26,7 +27,7 @@ public:
     TShortText(TShortText&& o) noexcept
     {
         std::memcpy(b_, o.b_, sizeof b_);
-        o.setInlineSize(0);
+        o.setInline(0);
     }
     ~TShortText() { release(); }
 
@@ -40,7 +41,7 @@ public:
         if (this != &o) {
             release();
             std::memcpy(b_, o.b_, sizeof b_);
-            o.setInlineSize(0);
+            o.setInline(0);
         }
         return *this;
     }
@@ -51,9 +52,8 @@ public:
     TShortText& assign(const char* s, std::size_t n)
     {
         if (n <= InlineMax && !onHeap()) {
-            std::memmove(b_, s, n);
-            b_[n] = 0;
-            setInlineSize(n);
+            std::memmove(inlineChars(), s, n);
+            setInline(n);
             return *this;
         }
         TShortText copy(std::string_view(s, n));
@@ -61,10 +61,10 @@ public:
     }
     void clear() { assign("", 0); }
 
-    std::size_t size() const noexcept { return onHeap() ? heapSize() : b_[Tag]; }
+    std::size_t size() const noexcept { return onHeap() ? heapSize() : static_cast<std::size_t>(b_[TagByte] >> 1); }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
-    const char* data() const noexcept { return onHeap() ? heapData() : reinterpret_cast<const char*>(b_); }
+    const char* data() const noexcept { return onHeap() ? heapBlock() + sizeof(std::uint32_t) : inlineChars(); }
     const char* c_str() const noexcept { return data(); }
     char operator[](std::size_t i) const noexcept { return data()[i]; }
     const char* begin() const noexcept { return data(); }
@@ -87,16 +87,23 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const TShortText& t) { return os << t.view(); }
 
 private:
-    static constexpr std::size_t Tag = 15;          // inline size, or HeapTag
-    static constexpr unsigned char HeapTag = 0xFF;  // the text lives on the heap
+    // The 8 bytes hold either an inline text or a pointer to a heap block (a 32-bit length,
+    // the bytes, a terminating zero). The lowest bit of the word tells them apart: heap
+    // blocks are aligned, so a pointer's lowest bit is 0, and an inline text keeps
+    // (length << 1) | 1 in the word's low-order byte and its bytes in the other seven.
+    static constexpr bool Little = std::endian::native == std::endian::little;
+    static constexpr std::size_t TagByte = Little ? 0 : 7;
+    static constexpr std::size_t CharsAt = Little ? 1 : 0;
 
-    bool onHeap() const noexcept { return b_[Tag] == HeapTag; }
-    void setInlineSize(std::size_t n) noexcept
+    bool onHeap() const noexcept { return (b_[TagByte] & 1u) == 0; }
+    char* inlineChars() noexcept { return reinterpret_cast<char*>(b_ + CharsAt); }
+    const char* inlineChars() const noexcept { return reinterpret_cast<const char*>(b_ + CharsAt); }
+    void setInline(std::size_t n) noexcept
     {
-        b_[n] = 0;
-        b_[Tag] = static_cast<unsigned char>(n);
+        inlineChars()[n] = 0;
+        b_[TagByte] = static_cast<unsigned char>(n << 1 | 1u);
     }
-    char* heapData() const noexcept
+    char* heapBlock() const noexcept
     {
         char* p;
         std::memcpy(&p, b_, sizeof p);
@@ -105,35 +112,34 @@ private:
     std::size_t heapSize() const noexcept
     {
         std::uint32_t n;
-        std::memcpy(&n, b_ + 8, sizeof n);
+        std::memcpy(&n, heapBlock(), sizeof n);
         return n;
     }
     void init(const char* s, std::size_t n)
     {
         if (n <= InlineMax) {
-            std::memcpy(b_, s, n);
-            setInlineSize(n);
+            std::memcpy(inlineChars(), s, n);
+            setInline(n);
             return;
         }
-        if (n > UINT32_MAX) throw std::bad_alloc();
-        char* p = static_cast<char*>(std::malloc(n + 1));
+        if (n > UINT32_MAX - sizeof(std::uint32_t) - 1) throw std::bad_alloc();
+        char* p = static_cast<char*>(std::malloc(sizeof(std::uint32_t) + n + 1));
         if (!p) throw std::bad_alloc();
-        std::memcpy(p, s, n);
-        p[n] = 0;
         const std::uint32_t n32 = static_cast<std::uint32_t>(n);
+        std::memcpy(p, &n32, sizeof n32);
+        std::memcpy(p + sizeof n32, s, n);
+        p[sizeof n32 + n] = 0;
         std::memcpy(b_, &p, sizeof p);
-        std::memcpy(b_ + 8, &n32, sizeof n32);
-        b_[Tag] = HeapTag;
     }
     void release() noexcept
     {
-        if (onHeap()) std::free(heapData());
-        setInlineSize(0);
+        if (onHeap()) std::free(heapBlock());
+        setInline(0);
     }
 
-    alignas(8) unsigned char b_[16];
+    alignas(8) unsigned char b_[8];
 };
 
-static_assert(sizeof(TShortText) == 16);
+static_assert(sizeof(TShortText) == 8 && sizeof(void*) == 8);
 
 }  // namespace tracely

@@ -10,7 +10,7 @@ namespace tracely {
 namespace {
 
 // Texts on both sides of the inline limit, as a damaged or hand-made file may hold.
-const std::vector<std::string> kTexts = {"", "0087", "12345678901234", "123456789012345",
+const std::vector<std::string> kTexts = {"", "0087", "123456", "1234567", "12345678901234",
                                          std::string(300, 'x'), std::string("a\0b", 3)};
 
 TEST(ShortText, KeepsEveryTextByteForByteThroughCopyMoveAndAssignment)
