@@ -39,15 +39,6 @@ std::string fileStem(const std::string& path)
 // "_" before the last four characters (the extension with its dot).
 std::string secondName(const std::string& path) { return path.substr(0, path.size() - 4) + "_" + path.substr(path.size() - 4); }
 
-// The error symmetry the save gives the work: unsymmetric when a curve in use is of an
-// unsymmetric kind.
-bool UnsymmetricByKinds(const TGrphWork& work)
-{
-    for (int i = 1; i <= work.CurveCount && i <= TGrphWork::MaxCurves; ++i)
-        if (work.Curves[i].Kind >= 6) return true;
-    return false;
-}
-
 std::string badBaseText(const std::string& what, const std::string& base)
 {
     return what + " \"" + base +
@@ -98,7 +89,7 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
     }
     // The save settles UnsymErr from the curves' kinds; the second pair is refused by
     // the same rule before the project is saved.
-    if (UnsymmetricByKinds(work) && !text.Refusal2.empty()) {
+    if (work.HasUnsymmetricCurve() && !text.Refusal2.empty()) {
         messages.ShowError(text.Refusal2);
         return false;
     }

@@ -348,12 +348,7 @@ bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)
     }
 
     // The stored form of the error symmetry follows the curves' kinds.
-    w.UnsymErr = false;
-    for (int i = 1; i <= w.CurveCount; ++i)
-        if (w.Curves[i].Kind >= 6) {
-            w.UnsymErr = true;
-            break;
-        }
+    w.UnsymErr = w.HasUnsymmetricCurve();
     w.UnsymCode = w.UnsymErr ? -1 : 1;
 
     try {

@@ -90,6 +90,13 @@ bool TGrphWork::NoPoints() const
     return true;
 }
 
+bool TGrphWork::HasUnsymmetricCurve() const
+{
+    for (int c = 1; c <= CurveCount && c <= MaxCurves; ++c)
+        if (Curves[c].Kind >= 6) return true;
+    return false;
+}
+
 bool TGrphWork::NothingDigitized() const
 {
     if (!NoPoints()) return false;

@@ -55,6 +55,9 @@ public:
     void DeleteCurve(int n);
 
     bool NoPoints() const;
+    // The error symmetry a save gives the work: true when some curve in use is of an
+    // unsymmetric kind (6..8).
+    bool HasUnsymmetricCurve() const;
     bool NothingDigitized() const;
     void ClearCurveForReuse(int n);
 };
