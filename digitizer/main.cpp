@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "handoff/batch_modes.h"
-#include "workspace/guarded_application.h"
-#include "workspace/main_frm.h"
+#include "workspace/ui/guarded_application.h"
+#include "workspace/ui/main_frm.h"
 
 namespace {
 

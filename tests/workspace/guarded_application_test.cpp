@@ -4,7 +4,7 @@
 #include <QObject>
 #include <stdexcept>
 
-#include "workspace/guarded_application.h"
+#include "workspace/ui/guarded_application.h"
 
 namespace tracely {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/project_file.h"
 #include "model/session.h"
 #include "model/settings.h"
-#include "workspace/main_frm.h"
+#include "workspace/ui/main_frm.h"
 
 using namespace tracely;
 

@@ -2,7 +2,7 @@
 #include <QMainWindow>
 
 #include "model/session.h"
-#include "workspace/qt_messages.h"
+#include "workspace/ui/qt_messages.h"
 
 namespace tracely {
 

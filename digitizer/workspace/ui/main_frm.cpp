@@ -4,7 +4,7 @@
 
 #include "model/project_file.h"
 #include "model/settings.h"
-#include "workspace/project_save_dialog.h"
+#include "workspace/ui/project_save_dialog.h"
 
 namespace tracely {
 

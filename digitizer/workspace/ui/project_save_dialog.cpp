@@ -1,4 +1,4 @@
-#include "workspace/project_save_dialog.h"
+#include "workspace/ui/project_save_dialog.h"
 
 #include <QFile>
 #include <QFileDialog>

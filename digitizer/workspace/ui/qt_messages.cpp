@@ -1,4 +1,4 @@
-#include "workspace/qt_messages.h"
+#include "workspace/ui/qt_messages.h"
 
 #include <QMessageBox>
 
