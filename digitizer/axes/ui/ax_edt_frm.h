@@ -4,7 +4,11 @@
 // modes whose clicks the picture view hands to the input-mode logic.
 #include <QFrame>
 
+#include "axes/axis_panel_logic.h"
 #include "axes/dt_mdl.h"
+#include "axes/ui/ax_def_frm.h"
+#include "axes/ui/ax_frm.h"
+#include "axes/ui/tick_list_model.h"
 #include "model/session.h"
 #include "workspace/input_modes.h"
 #include "workspace/picture_marks.h"
@@ -28,16 +32,52 @@ public:
     // Shows what a click on the picture changed (points, ticks, the automatic switch).
     void ApplyInputResult(const TInputResult& result);
 
+    // The two parts, for the window's layout and for tests.
+    TAxFrm* AxFrm() const { return axFrm_; }
+    TAxDefFrm* AxDefFrm() const { return defFrm_; }
+    const TAxisPanelLogic& Logic() const { return logic_; }
+
 signals:
     // Something the processing commands depend on changed (an axis or its points).
     void ProcessingCommandsChanged();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     TDigitizerSession& session_;
     TInputModes& modes_;
     TPictureMarks& marks_;
     TDtMdl& dictionary_;
     bool isX_ = true;
+
+private:
+    TVarAxDiscr& variable();
+    bool isLinear() const;
+    std::string unitText() const;
+
+    void connectAxisList();
+    void connectDefinition();
+
+    // Carries out an effect: disarming, marks; then the processing commands when asked.
+    void apply(const TAxisPanelEffect& e);
+    void fillAxisList();
+    void showAxis();
+    void refreshPoints();
+    void refreshTicks();
+    void refreshVisibility();
+    void refreshModeButtons();
+    void pressMode(TAxisMode mode);
+    void configureIncrement();
+    void runCheck();
+
+    TAxisPanelLogic logic_;
+    TAxFrm* axFrm_;
+    TAxDefFrm* defFrm_;
+    TTickListModel* ticks_;
+    // Set while the panel fills its controls: their change events do nothing then.
+    bool loading_ = false;
+    // Init has run: the heading frame knows its quantity.
+    bool initialized_ = false;
 };
 
 }  // namespace tracely
