@@ -1,14 +1,335 @@
 #include "axes/dt_mdl.h"
 
-// Placeholder bodies: the database arrives with the dictionaries.
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+#include "axes/dictionary_store.h"
+#include "axes/dictionary_text.h"
+#include "axes/heading_filter.h"
+#include "axes/starter_dictionary.h"
+#include "model/messages.h"
+#include "model/service_paths.h"
+
 namespace tracely {
 
-TDtMdl::~TDtMdl() = default;
-void TDtMdl::Open(const std::string&, IMessages&) {}
-void TDtMdl::Close() {}
-std::vector<std::string> TDtMdl::HeadingList() const { return {}; }
-bool TDtMdl::FindHeading(const std::string&, THeadingRecord*) const { return false; }
-std::vector<std::string> TDtMdl::UnitList(const std::string&) const { return {}; }
-bool TDtMdl::UnitExists(const std::string&) const { return false; }
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+QString toQPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QVariant bound(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Each module has a connection of its own (tests open several side by side).
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tracely-dictionary-%1").arg(++counter);
+}
+
+bool driverMissing(std::string& error)
+{
+    if (QSqlDatabase::isDriverAvailable(kDriver)) return false;
+    error = "the SQLite driver of Qt (QSQLITE) is not installed";
+    return true;
+}
+
+// Fills freshly created tables with the starter dictionary, in one transaction.
+bool createStarter(QSqlDatabase& db, std::string& error)
+{
+    if (!db.transaction()) {
+        error = db.lastError().text().toStdString();
+        return false;
+    }
+    if (CreateDictionaryTables(db, error) && InsertHeadings(db, StarterHeadings(), error) &&
+        InsertUnits(db, StarterUnits(), error) && db.commit())
+        return true;
+    if (error.empty()) error = db.lastError().text().toStdString();
+    db.rollback();
+    return false;
+}
+
+// Both tables emptied and refilled; the caller holds the transaction.
+bool refill(QSqlDatabase& db, const std::vector<THeadingRecord>& headings, const std::vector<TUnitRecord>& units,
+            std::string& error)
+{
+    QSqlQuery q(db);
+    if (!q.exec("DELETE FROM Dictionary024") || !q.exec("DELETE FROM Dictionary025")) {
+        error = QueryError(q);
+        return false;
+    }
+    return InsertHeadings(db, headings, error) && InsertUnits(db, units, error);
+}
+
+// A usable dictionary database: it passes its integrity check (a file that is no SQLite
+// database fails it too) and holds both tables with every field. A database without
+// any table is new and gets the starter dictionary.
+bool checkOrCreate(QSqlDatabase& db, std::string& error)
+{
+    {
+        QSqlQuery check(db);
+        if (!check.exec("PRAGMA quick_check") || !check.next()) {
+            error = QueryError(check);
+            return false;
+        }
+        if (const QString verdict = check.value(0).toString(); verdict != "ok") {
+            error = "it is damaged (" + verdict.toStdString() + ")";
+            return false;
+        }
+    }
+    if (db.tables().isEmpty()) return createStarter(db, error);
+    error = MissingDictionaryParts(db);
+    return error.empty();
+}
+
+}  // namespace
+
+TDtMdl::~TDtMdl() { Close(); }
+
+void TDtMdl::Open(const std::string& baseDir, IMessages& messages)
+{
+    Close();
+    path_ = WithTrailingSlash(baseDir) + kDictionaryFileName;
+    std::string error;
+    if (openFileDatabase(error)) return;
+    messages.ShowError("The dictionary database " + path_ + " cannot be used: " + error +
+                       ". The starter dictionary serves this run.");
+    std::string ignored;  // a missing driver was the reason reported above
+    openStarterInMemory(ignored);
+}
+
+void TDtMdl::Close() { closeConnection(); }
+
+bool TDtMdl::openConnection(const QString& databaseName, std::string& error)
+{
+    closeConnection();
+    if (driverMissing(error)) return false;
+    const QString name = newConnectionName();
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
+        db.setDatabaseName(databaseName);
+        opened = db.open();
+        if (!opened) error = db.lastError().text().toStdString();
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(name);
+        return false;
+    }
+    connection_ = name;
+    return true;
+}
+
+void TDtMdl::closeConnection()
+{
+    if (connection_.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    connection_.clear();
+    inMemory_ = false;
+}
+
+bool TDtMdl::openFileDatabase(std::string& error)
+{
+    if (QFileInfo(toQPath(path_)).isDir()) {
+        error = "it is a directory";
+        return false;
+    }
+    if (!openConnection(toQPath(path_), error)) return false;
+    bool usable;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        usable = checkOrCreate(db, error);
+    }
+    if (!usable) closeConnection();
+    return usable;
+}
+
+bool TDtMdl::openStarterInMemory(std::string& error)
+{
+    if (!openConnection(QStringLiteral(":memory:"), error)) return false;
+    bool created;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        created = createStarter(db, error);
+    }
+    if (!created) {
+        closeConnection();
+        return false;
+    }
+    inMemory_ = true;
+    return true;
+}
+
+std::vector<THeadingRecord> TDtMdl::VisibleHeadings() const
+{
+    std::vector<THeadingRecord> visible;
+    if (connection_.isEmpty()) return visible;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM Dictionary024 ORDER BY rowid").arg(kHeadingColumns))) return visible;
+    while (q.next()) {
+        THeadingRecord r = HeadingFromQuery(q);
+        if (!HdTblFilterRecord(r)) continue;
+        r.Code = TrimBlanks(r.Code);
+        visible.push_back(std::move(r));
+    }
+    return visible;
+}
+
+std::vector<std::string> TDtMdl::HeadingList() const
+{
+    std::vector<std::string> codes;
+    for (THeadingRecord& r : VisibleHeadings()) codes.push_back(std::move(r.Code));
+    return codes;
+}
+
+bool TDtMdl::FindHeading(const std::string& code, THeadingRecord* found) const
+{
+    if (connection_.isEmpty()) return false;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM Dictionary024 WHERE Code = :Code ORDER BY rowid").arg(kHeadingColumns));
+    q.bindValue(":Code", bound(code));
+    if (!q.exec()) return false;
+    while (q.next()) {
+        THeadingRecord r = HeadingFromQuery(q);
+        if (!HdTblFilterRecord(r)) continue;
+        if (found) *found = std::move(r);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TDtMdl::UnitList(const std::string& unitCode) const
+{
+    std::vector<std::string> codes;
+    if (connection_.isEmpty()) return codes;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    bool ok;
+    if (unitCode.empty() || unitCode.front() == '*' || unitCode == "S") {
+        ok = q.exec("SELECT * FROM Dictionary025");
+    } else {
+        q.prepare("SELECT Code, Expansion, UnitCode from Dictionary025 where UnitCode = :UnCd");
+        q.bindValue(":UnCd", bound(unitCode));
+        ok = q.exec();
+    }
+    if (!ok) return codes;
+    while (q.next()) codes.push_back(TrimBlanks(FieldText(q, 0)));
+    return codes;
+}
+
+bool TDtMdl::UnitExists(const std::string& code) const
+{
+    if (connection_.isEmpty()) return false;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare("SELECT Code FROM Dictionary025 WHERE Code = :Code LIMIT 1");
+    q.bindValue(":Code", bound(code));
+    return q.exec() && q.next();
+}
+
+namespace {
+
+int countRows(const QString& connection, const char* sql)
+{
+    if (connection.isEmpty()) return 0;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : 0;
+}
+
+}  // namespace
+
+int TDtMdl::HeadingCount() const { return countRows(connection_, "SELECT COUNT(*) FROM Dictionary024"); }
+int TDtMdl::UnitCount() const { return countRows(connection_, "SELECT COUNT(*) FROM Dictionary025"); }
+
+bool TDtMdl::ReplaceDictionaries(const std::vector<THeadingRecord>& headings, const std::vector<TUnitRecord>& units,
+                                 std::string& error)
+{
+    error.clear();
+    if (connection_.isEmpty()) {
+        error = "the dictionary database is not open";
+        return false;
+    }
+    if (inMemory_ && !path_.empty()) {
+        if (!replaceInFreshFile(headings, units, error)) return false;
+        emit DictionaryChanged();
+        return true;
+    }
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        error = db.lastError().text().toStdString();
+        return false;
+    }
+    if (!refill(db, headings, units, error) || !db.commit()) {
+        if (error.empty()) error = db.lastError().text().toStdString();
+        db.rollback();
+        return false;
+    }
+    emit DictionaryChanged();
+    return true;
+}
+
+// The run is on the starter dictionary because the database file could not be used:
+// the new dictionary goes into a new file, built beside the old one and put in its
+// place only when complete, so that it lasts beyond this run.
+bool TDtMdl::replaceInFreshFile(const std::vector<THeadingRecord>& headings, const std::vector<TUnitRecord>& units,
+                                std::string& error)
+{
+    const QString target = toQPath(path_);
+    const QString fresh = target + ".import";
+    const QString damaged = target + ".damaged";
+    QFile::remove(fresh);
+    QFile::remove(fresh + "-journal");
+    bool written = false;
+    const QString name = newConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
+        db.setDatabaseName(fresh);
+        if (!db.open()) {
+            error = db.lastError().text().toStdString();
+        } else if (db.transaction()) {
+            written = CreateDictionaryTables(db, error) && refill(db, headings, units, error) && db.commit();
+            if (!written) {
+                if (error.empty()) error = db.lastError().text().toStdString();
+                db.rollback();
+            }
+        } else {
+            error = db.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!written) {
+        QFile::remove(fresh);
+        error = "the new database " + fresh.toStdString() + " cannot be written: " + error;
+        return false;
+    }
+    if (QFileInfo::exists(target)) {
+        QFile::remove(damaged);
+        if (!QFile::rename(target, damaged)) {
+            QFile::remove(fresh);
+            error = "the unusable database " + path_ + " cannot be moved aside";
+            return false;
+        }
+    }
+    if (!QFile::rename(fresh, target)) {
+        error = "the new database cannot be renamed to " + path_;
+        return false;
+    }
+    std::string openError;
+    if (openFileDatabase(openError)) return true;
+    openStarterInMemory(openError);
+    error = "the new database " + path_ + " cannot be opened";
+    return false;
+}
 
 }  // namespace tracely

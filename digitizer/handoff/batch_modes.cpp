@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "axes/dictionary_import.h"
 #include "handoff/src_axs_writer.h"
 #include "model/project_file.h"
 #include "model/session.h"
@@ -77,6 +78,7 @@ int RunWriteSrcMode(const std::string& projectFile)
 std::optional<int> RunBatchMode(int& argc, char** argv)
 {
     if (argc < 2) return std::nullopt;
+    if (std::strcmp(argv[1], "--import-dictionary") == 0) return RunImportDictionaryMode(argc, argv);
     const bool validate = std::strcmp(argv[1], "--validate") == 0;
     const bool writeSrc = std::strcmp(argv[1], "--write-src") == 0;
     if (!validate && !writeSrc) return std::nullopt;

@@ -13,11 +13,15 @@ inline constexpr const char* kBatchModesUsage =
     "                           project cannot be checked\n"
     "  --write-src PROJECT.prj  save the project and write its SRC and AXS files into the\n"
     "                           SRC service directory, print their paths; exit 0 after\n"
-    "                           success, 1 after a failure\n";
+    "                           success, 1 after a failure\n"
+    "  --import-dictionary FILE replace the dictionaries of data headings (24) and units\n"
+    "                           (25) by those of the IAEA dictionary backup file FILE,\n"
+    "                           print how many it read; exit 0 after success, 1 when the\n"
+    "                           file is refused (the dictionary then stays as it was)\n";
 
-// Runs the mode named by argv[1] ("--validate" or "--write-src") and returns the exit
-// status; nothing when argv names neither mode. Creates the core application object
-// itself (no GUI platform).
+// Runs the mode named by argv[1] ("--validate", "--write-src" or "--import-dictionary")
+// and returns the exit status; nothing when argv names none of them. Creates the core
+// application object itself (no GUI platform).
 std::optional<int> RunBatchMode(int& argc, char** argv);
 
 // The two modes on their own; the caller has created a QCoreApplication.
