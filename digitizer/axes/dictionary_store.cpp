@@ -46,12 +46,15 @@ std::string FieldText(const QSqlQuery& query, int index)
     return v.toString().toLatin1().toStdString();
 }
 
-std::string QueryError(const QSqlQuery& query)
+std::string ErrorText(const QSqlError& error)
 {
-    const QSqlError e = query.lastError();
-    const QString text = e.text().trimmed();
-    return (text.isEmpty() ? QStringLiteral("unknown database error") : text).toStdString();
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) text = error.driverText().trimmed();
+    if (text.isEmpty()) text = QStringLiteral("unknown database error");
+    return text.toStdString();
 }
+
+std::string QueryError(const QSqlQuery& query) { return ErrorText(query.lastError()); }
 
 THeadingRecord HeadingFromQuery(const QSqlQuery& q)
 {

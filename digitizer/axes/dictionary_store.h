@@ -3,6 +3,7 @@
 // database holds them, and reading and writing their records. Every value reaches SQL
 // as a bound parameter.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ THeadingRecord HeadingFromQuery(const QSqlQuery& query);
 // A field's text as the model keeps it (Latin-1 bytes); a null field is empty.
 std::string FieldText(const QSqlQuery& query, int index);
 
-// The text of the last error of a query, for messages.
+// The text of an error for messages: SQLite's own words when it gave any.
+std::string ErrorText(const QSqlError& error);
 std::string QueryError(const QSqlQuery& query);
 
 }  // namespace tracely

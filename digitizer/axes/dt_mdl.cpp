@@ -43,13 +43,13 @@ bool driverMissing(std::string& error)
 bool createStarter(QSqlDatabase& db, std::string& error)
 {
     if (!db.transaction()) {
-        error = db.lastError().text().toStdString();
+        error = ErrorText(db.lastError());
         return false;
     }
     if (CreateDictionaryTables(db, error) && InsertHeadings(db, StarterHeadings(), error) &&
         InsertUnits(db, StarterUnits(), error) && db.commit())
         return true;
-    if (error.empty()) error = db.lastError().text().toStdString();
+    if (error.empty()) error = ErrorText(db.lastError());
     db.rollback();
     return false;
 }
@@ -98,7 +98,8 @@ void TDtMdl::Open(const std::string& baseDir, IMessages& messages)
     std::string error;
     if (openFileDatabase(error)) return;
     messages.ShowError("The dictionary database " + path_ + " cannot be used: " + error +
-                       ". The starter dictionary serves this run.");
+                       ". The starter dictionary serves this run; importing a dictionary backup file "
+                       "replaces the database.");
     std::string ignored;  // a missing driver was the reason reported above
     openStarterInMemory(ignored);
 }
@@ -115,7 +116,7 @@ bool TDtMdl::openConnection(const QString& databaseName, std::string& error)
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
         db.setDatabaseName(databaseName);
         opened = db.open();
-        if (!opened) error = db.lastError().text().toStdString();
+        if (!opened) error = ErrorText(db.lastError());
     }
     if (!opened) {
         QSqlDatabase::removeDatabase(name);
@@ -266,11 +267,11 @@ bool TDtMdl::ReplaceDictionaries(const std::vector<THeadingRecord>& headings, co
     }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
-        error = db.lastError().text().toStdString();
+        error = ErrorText(db.lastError());
         return false;
     }
     if (!refill(db, headings, units, error) || !db.commit()) {
-        if (error.empty()) error = db.lastError().text().toStdString();
+        if (error.empty()) error = ErrorText(db.lastError());
         db.rollback();
         return false;
     }
@@ -295,15 +296,15 @@ bool TDtMdl::replaceInFreshFile(const std::vector<THeadingRecord>& headings, con
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
         db.setDatabaseName(fresh);
         if (!db.open()) {
-            error = db.lastError().text().toStdString();
+            error = ErrorText(db.lastError());
         } else if (db.transaction()) {
             written = CreateDictionaryTables(db, error) && refill(db, headings, units, error) && db.commit();
             if (!written) {
-                if (error.empty()) error = db.lastError().text().toStdString();
+                if (error.empty()) error = ErrorText(db.lastError());
                 db.rollback();
             }
         } else {
-            error = db.lastError().text().toStdString();
+            error = ErrorText(db.lastError());
         }
         db.close();
     }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "axes/dictionary_text.h"
 #include "model/messages.h"
@@ -21,7 +22,6 @@ TSrchDlg::TSrchDlg(TDtMdl& dictionary, IMessages& messages, QWidget* parent)
 {
     setObjectName("SrchDlg");
     setWindowTitle("Text to FIND");
-    model_.SetHeadings(dictionary.VisibleHeadings());
 
     // Without a border the dialog draws its own frame, with the caption on top.
     auto* frame = new QFrame(this);
@@ -44,6 +44,7 @@ TSrchDlg::TSrchDlg(TDtMdl& dictionary, IMessages& messages, QWidget* parent)
     grid_ = new QTableView(frame);
     grid_->setObjectName("SrchGrd");
     grid_->setAccessibleName("Data headings");
+    model_.SetHeadings(dictionary.VisibleHeadings());
     grid_->setModel(&model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,7 +56,12 @@ TSrchDlg::TSrchDlg(TDtMdl& dictionary, IMessages& messages, QWidget* parent)
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->setColumnWidth(0, 70);
+    // 70 pixels, or wider when a code would not fit: a code is never cut.
+    int codeWidth = 70;
+    for (int row = 0; row < model_.rowCount(); ++row)
+        codeWidth = std::max(codeWidth,
+                             grid_->fontMetrics().horizontalAdvance(QString::fromLatin1(model_.Heading(row)->Code)) + 12);
+    grid_->setColumnWidth(0, codeWidth);
 
     slctBtn_ = new QPushButton("SELECT", frame);
     slctBtn_->setObjectName("btnSlct");
