@@ -6,8 +6,29 @@
 
 namespace tabulor {
 
+namespace {
+
+// Whether the line holds a byte that ShownText would escape (bytes above 127 are left
+// to ShownText, which tells UTF-8 and Latin-1 letters from control characters).
+bool MayNeedEscape(std::string_view text) {
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7F) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Console::Line(std::string_view text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    // Every line may carry texts from the files (names, keys, headings): their control
+    // characters are shown escaped.
+    if (MayNeedEscape(text)) {
+        const std::string shown = ShownText(text);
+        out_.write(shown.data(), static_cast<std::streamsize>(shown.size()));
+    } else {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     out_.put('\n');
     out_.flush();
 }

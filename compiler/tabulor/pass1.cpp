@@ -39,8 +39,9 @@ private:
     std::string G() const { return " graph.N" + Int(graphNo_); }
     std::string Where() const { return G() + " curve" + Int(curveInGraph_); }
 
-    std::string ReadHead() {
+    std::string ReadHead(const char* record) {
         std::string text = axs_.ReadText();
+        RequireExforText(text, record, G(), con_);
         if (TrimRight(text).size() > static_cast<std::size_t>(kHeadLength)) {
             con_.Fail(" heading or unit longer than 11 characters" + G());
         }
@@ -56,21 +57,23 @@ private:
         xAxisDefs_ = yAxisDefs_ = 0;
         const int c = columnBase_;
         for (int i = 0; i < 4; ++i) t_.head[c + i] = t_.unit[c + i] = std::string(kHeadLength, ' ');
+        static const char* const kVarHeading[] = {"", "heading of variable 1", "heading of variable 2"};
+        static const char* const kVarUnit[] = {"", "unit of variable 1", "unit of variable 2"};
         for (int v = 1; v <= 2; ++v) {
-            std::string h = ReadHead();
+            std::string h = ReadHead(kVarHeading[v]);
             t_.head[c + 1 + v] = Head11(h);
             con_.Line(" " + h);
             record_.Var1 = v == 1 ? 0 : record_.Var1;
             record_.Var2 = v == 2 ? 0 : record_.Var2;
             if (h.compare(0, 4, "-999") != 0) {
                 g.varCount = v;
-                t_.unit[c + 1 + v] = Head11(ReadHead());
+                t_.unit[c + 1 + v] = Head11(ReadHead(kVarUnit[v]));
             }
         }
-        t_.head[c] = Head11(ReadHead());
-        t_.unit[c] = Head11(ReadHead());
-        t_.head[c + 1] = Head11(ReadHead());
-        t_.unit[c + 1] = Head11(ReadHead());
+        t_.head[c] = Head11(ReadHead("X heading"));
+        t_.unit[c] = Head11(ReadHead("X unit"));
+        t_.head[c + 1] = Head11(ReadHead("Y heading"));
+        t_.unit[c + 1] = Head11(ReadHead("Y unit"));
         columnBase_ += 4;
         src_.Next();
 
@@ -255,6 +258,7 @@ private:
         if (TrimRight(name).size() > static_cast<std::size_t>(kNameLength)) {
             con_.Fail(" curve name longer than 80 characters" + Where());
         }
+        RequireExforText(name, "curve name", Where(), con_);
         curve.name = PadTo(TrimRight(name), kNameLength);
         const GraphInfo& g = t_.graphs[graphNo_];
         con_.Line(" " + name + "ipr_kol" + Int(g.varCount));

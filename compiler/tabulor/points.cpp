@@ -36,7 +36,7 @@ public:
             }
             r.XVal = r.DX = r.YVal = r.DY = 0;
             if (Key(kClf)) {
-                flagCounter_ = 0;
+                // The flag ends; its number stays taken in the graph.
                 r.FlagNo = r.Action = r.Coef = 0;
                 Next();
                 if (Key(kEndc)) break;
@@ -55,20 +55,21 @@ private:
     void Next() { c_.src.Next(); }
     const Record& Cur() const { return c_.src.Current(); }
 
-    // A "FLG " record: its text from the AXS file, then the action and coefficient.
+    // A "FLG " record: the graph's next flag number, its text from the AXS file, then
+    // the action and coefficient.
     void ReadFlag() {
         PointRecord& r = c_.record;
-        ++flagCounter_;
         WorkTables& t = c_.tables;
-        graph_.flagMax = std::max(graph_.flagMax, flagCounter_);
         if (t.flagTextCount >= kMaxFlagTexts) c_.console.Fail(" more than 100 flag texts" + c_.where);
+        const int flagNo = ++graph_.flagMax;
         const int textNo = ++t.flagTextCount;
         std::string text = c_.axs.ReadText();
         if (TrimRight(text).size() > static_cast<std::size_t>(kNameLength)) {
             c_.console.Fail(" flag text longer than 80 characters" + c_.where);
         }
+        RequireExforText(text, "flag text", c_.where, c_.console);
         t.flagText[textNo] = PadTo(TrimRight(text), kNameLength);
-        if (graph_.flagText[flagCounter_] == 0) graph_.flagText[flagCounter_] = textNo;
+        graph_.flagText[flagNo] = textNo;
         c_.console.Line(" flag=" + Int(textNo) + t.flagText[textNo]);
         for (;;) {
             c_.console.Line("action: 1-(+),2-(-),3-(*),4-(/),0-(no action)");
@@ -82,7 +83,7 @@ private:
             break;
         }
         Next();
-        r.FlagNo = flagCounter_;
+        r.FlagNo = flagNo;
     }
 
     double Ask() {
@@ -168,7 +169,6 @@ private:
     GraphInfo& graph_;
     bool errorMode_ = false;
     bool minMaxMode_ = false;
-    int flagCounter_ = 0;
     int count_ = 0;
 };
 

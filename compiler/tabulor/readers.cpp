@@ -1,5 +1,7 @@
 #include "tabulor/readers.h"
 
+#include <cstdio>
+
 namespace tabulor {
 
 namespace {
@@ -41,6 +43,17 @@ bool ParseRecord(std::string_view line, Record& rec) {
 }
 
 std::string NameField(std::string_view name) { return PadTo(name, 80); }
+
+void RequireExforText(std::string_view text, std::string_view record, std::string_view where, Console& console) {
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c <= 126) continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02X", c);
+        console.Fail(" character " + std::string(code) + " not allowed in EXFOR in the " + std::string(record) +
+                     std::string(where));
+    }
+}
 
 void SrcReader::Next() {
     std::string_view line;

@@ -96,4 +96,9 @@ private:
 // A file name in a message: all its 80 characters, trailing blanks included.
 std::string NameField(std::string_view name);
 
+// EXFOR entries are ASCII: a heading, unit, curve name or flag text holding a control
+// byte or a byte above 126 ends the run with a message naming the record and the byte,
+// instead of being copied into the EXF file. `where` is the " graph.N ..." suffix.
+void RequireExforText(std::string_view text, std::string_view record, std::string_view where, Console& console);
+
 }  // namespace tabulor

@@ -20,9 +20,12 @@ struct GraphInfo {
     int varCount = 0;    // additional variables: 0, 1 or 2
     bool xErr = false;   // some point of the graph has an x error
     bool yErr = false;   // some point of the graph has a y error
-    int flagMax = 0;     // highest flag number used in the graph
+    // Flag numbers run over the graph: its FLG records are numbered 1, 2, ... in the
+    // order they are read (neither a new curve nor CLF restarts the count), so every
+    // flag number has its own text. flagMax is the highest number used.
+    int flagMax = 0;
     int curves = 0;
-    // flagText[f]: number of the flag text written for flag f in this graph (0 none).
+    // flagText[f]: number of the flag text of flag f in this graph (0 none).
     std::array<int, kMaxFlagTexts + 1> flagText{};
 };
 

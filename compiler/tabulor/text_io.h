@@ -77,6 +77,12 @@ std::string Int(long long v);
 // Appends the shortest text that reads back as exactly v.
 void AppendExact(std::string& out, double v);
 
+// The text with every control character written as "\xHH" (C0 controls, DEL, bytes
+// 80..9F outside a UTF-8 sequence) or "\u0080".."\u009F" (C1 controls in UTF-8), so that
+// a text from a file echoed on the console cannot steer the terminal or break a line.
+// Other bytes, Latin-1 and UTF-8 letters included, stay as they are.
+std::string ShownText(std::string_view text);
+
 // Text padded with blanks to at least n characters (longer text is kept whole).
 std::string PadTo(std::string_view s, std::size_t n);
 // Text without its trailing blanks.

@@ -105,6 +105,20 @@ std::vector<FailureCase> Cases() {
         {"Y heading too long for its error", Work(kPoint + "ERY\n     0350 0290\n"),
          "-999\n-999\nEN\nMEV\nLONGHEAD-XY\nB\n" + kTicks + "C\n", "",
          " heading LONGHEAD-ERR) does not fit 11 characters graph.N 1"},
+        // EXFOR entries are ASCII: a control byte or a byte above 126 is refused, named.
+        {"tab in the X heading", Work(kPoint), "-999\n-999\nEN\tX\nMEV\nDATA\nB\n" + kTicks + "C\n", "",
+         " character \\x09 not allowed in EXFOR in the X heading graph.N 1"},
+        {"Latin-1 letter in the Y unit", Work(kPoint), "-999\n-999\nEN\nMEV\nDATA\nM\xE9\n" + kTicks + "C\n", "",
+         " character \\xE9 not allowed in EXFOR in the Y unit graph.N 1"},
+        {"DEL in a variable heading", Work(kPoint), "AN\x7FG\nADEG\n-999\nEN\nMEV\nDATA\nB\n" + kTicks + "C\n90\n",
+         "", " character \\x7F not allowed in EXFOR in the heading of variable 1 graph.N 1"},
+        {"carriage return inside a variable unit", Work(kPoint),
+         "ANG\nAD\rEG\n-999\nEN\nMEV\nDATA\nB\n" + kTicks + "C\n90\n", "",
+         " character \\x0D not allowed in EXFOR in the unit of variable 1 graph.N 1"},
+        {"escape sequence in a curve name", Work(kPoint), kHeads + kTicks + "CURVE\x1B[2J\n", "",
+         " character \\x1B not allowed in EXFOR in the curve name graph.N 1 curve 1"},
+        {"UTF-8 letter in a flag text", Work("FLG\n" + kPoint), kAxs + "CAF\xC3\xA9\n", "1\n1\n",
+         " character \\xC3 not allowed in EXFOR in the flag text graph.N 1 curve 1"},
     };
 }
 
@@ -192,37 +206,75 @@ TEST(CurveEnd, EndcEndsTheCurveInEveryState) {
     }
 }
 
-// The echo lines of a faulty min-max pair show the record's key as its 4 bytes, whatever
-// they are, and the pixel numbers right-justified in 5 columns.
+// The echo lines of a faulty min-max pair show the record's key as its 4 bytes and the
+// pixel numbers right-justified in 5 columns; a control byte of the key is shown escaped.
 TEST(CurveEnd, MinMaxEchoKeepsTheWholeKey) {
     const std::string key("AB\0D", 4);
     StreamResult r = Compile(Work("MNMX\n     0200 0400\n" + key + "0210  300\n"), kAxs, "0\n\n");
     ASSERT_EQ(r.status, tabulor::kRunCorrect) << r.out;
-    const std::string first = key + "  200  400\n", second = key + "  210  300\n";
+    const std::string first = "AB\\x00D  200  400\n", second = "AB\\x00D  210  300\n";
     EXPECT_NE(r.out.find(first + second + " the sequence of MIN-MAX is fault!  Please, check data!\n" + first +
                          second),
               std::string::npos)
         << r.out;
 }
 
-// Flag numbers restart in every curve; the graph's FLAG lines run to the highest number
-// used, each with the text written for it.
-TEST(Flags, EveryFlagNumberUsedInAGraphHasItsLine) {
+// Texts of the files (keys, names) reach the console with their control characters
+// escaped; nothing raw reaches the terminal.
+TEST(ConsoleEcho, ControlCharactersOfFileTextsAreShownEscaped) {
+    const StreamResult key = Compile("BEGW\nBEGG\nA\x1B" "CD\n", kAxs);
+    EXPECT_EQ(LastLine(key.out), " illegal sequence of keys N graph. 1A\\x1BCD");
+
+    TempTree tree;
+    RunResult typed = RunIn(tree.Exe(), "NO\x07NAME\n");
+    EXPECT_NE(typed.out.find("NO\\x07NAME.SRC"), std::string::npos) << typed.out;
+    for (const std::string& out : {key.out, typed.out}) {
+        for (char c : out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    }
+}
+
+// Flag numbers run over the graph: its FLG records are numbered 1, 2, ... in the order
+// they are read (neither a new curve nor CLF restarts the count), and the graph's FLAG
+// lines run to the highest number used, each with its own text.
+TEST(Flags, FlagLinesRunToTheHighestFlagNumberUsedInTheGraph) {
     const std::string p = kPoint;
     std::string src = "BEGW\nBEGG\n" + kAxes + "BEGC\nFLG\n" + p + "FLG\n" + p + "ENDC\n" + kAxes +
                       "BEGC\nFLG\n" + p + "ENDC\nENDG\nENDW\n";
     std::string axs = kHeads + kTicks + "ONE\nTEXT A\nTEXT B\n" + kTicks + "TWO\nTEXT C\n";
     StreamResult r = Compile(src, axs, "1\n1\n1\n1\n1\n1\n\n");
     ASSERT_EQ(r.status, tabulor::kRunCorrect) << r.out;
-    EXPECT_NE(r.exf.find("BIB                  4          7\n"), std::string::npos) << r.exf;
-    EXPECT_NE(r.exf.find("FLAG       (1.)TEXT A     \n           (2.)TEXT B     \n"), std::string::npos);
+    EXPECT_NE(r.exf.find("BIB                  4          8\n"), std::string::npos) << r.exf;
+    EXPECT_NE(r.exf.find("FLAG       (1.)TEXT A     \n           (2.)TEXT B     \n           (3.)TEXT C     \n"),
+              std::string::npos)
+        << r.exf;
+    EXPECT_NE(r.exf.find(" 5.0000     2.0000     1.0000    \n 5.0000     2.0000     2.0000    \n"
+                         " 5.0000     2.0000     3.0000    \n"),
+              std::string::npos)
+        << r.exf;
 }
 
-TEST(Flags, FlagRightAfterClearingIsInForce) {
+// Two curves of one graph with a FLG each: two FLAG lines, and each curve's rows carry
+// the number whose line explains them.
+TEST(Flags, TwoFlaggedCurvesOfOneGraphGetTwoFlagLinesWithTheirOwnTexts) {
+    std::string src = "BEGW\nBEGG\n" + kAxes + "BEGC\nFLG\n" + kPoint + "ENDC\nBEGC\nFLG\n" + kPoint +
+                      "ENDC\nENDG\nENDW\n";
+    StreamResult r = Compile(src, kAxs + "FIRST TEXT\nSECOND\nSECOND TEXT\n", "3\n2\n3\n4\n\n");
+    ASSERT_EQ(r.status, tabulor::kRunCorrect) << r.out;
+    EXPECT_NE(r.exf.find("FLAG       (1.)FIRST TEXT \n           (2.)SECOND TEXT\nSTATUS"), std::string::npos)
+        << r.exf;
+    EXPECT_NE(r.exf.find("\n 5.0000     2.0000     1.0000    \n 5.0000     4.0000     2.0000    \nENDDATA"),
+              std::string::npos)
+        << r.exf;
+}
+
+// A FLG right after CLF counts: FLG, CLF, FLG in one curve gives flags 1 and 2, the
+// second point corrected by the second flag alone.
+TEST(Flags, AFlgRightAfterClfCounts) {
     StreamResult r = Compile(Work("FLG\n" + kPoint + "CLF\nFLG\n" + kPoint), kAxs + "A\nB\n", "1\n5\n3\n2\n\n");
     ASSERT_EQ(r.status, tabulor::kRunCorrect) << r.out;
-    // The first point gets 1.0 + 5, the second is doubled (1.0 * 2); both carry flag 1.
-    EXPECT_NE(r.exf.find("\n 5.0000     6.0000     1.0000    \n 5.0000     2.0000     1.0000    \n"),
+    EXPECT_NE(r.exf.find("FLAG       (1.)A          \n           (2.)B          \n"), std::string::npos) << r.exf;
+    // The first point gets 1.0 + 5, the second is doubled (1.0 * 2).
+    EXPECT_NE(r.exf.find("\n 5.0000     6.0000     1.0000    \n 5.0000     2.0000     2.0000    \n"),
               std::string::npos)
         << r.exf;
 }

@@ -26,7 +26,8 @@ TEST_P(GoldenRun, ConsoleAndEntryMatch) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenRun,
                          ::testing::Values("linear_yerr", "log_y", "errors_flag_7cols",
-                                           "two_graphs_flags", "minmax", "moved_axes", "rotated"));
+                                           "two_graphs_flags", "minmax", "moved_axes", "rotated"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The layout rules that every golden entry must follow, checked on the texts themselves.
 TEST(GoldenLayout, EveryLineIsMadeOfElevenColumnFieldsOfAtMostSix) {
