@@ -11,6 +11,7 @@
 #include "ax_discr.h"
 #include "axis_check.h"
 #include "model/messages.h"
+#include "model/shown_text.h"
 #include "number_text.h"
 
 namespace tracely {
@@ -129,7 +130,7 @@ std::int32_t TAxDiscr::CheckTickLayout(bool isLinear, TAxisCheckResults& results
     const TickNumbers t(*this);
     const int n = t.n;
     if (n < 2) {
-        messages.ShowError(Name + " has only one point");
+        messages.ShowError(ShownText(Name) + " has only one point");
         return -1;
     }
     for (int i = 1; i < n; ++i)

@@ -65,9 +65,7 @@ bool ParseNumber(std::string_view text, double& number)
 
 bool ParseCoord(std::string_view text, int& number)
 {
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (ec != std::errc() || end != text.data() + text.size()) return false;

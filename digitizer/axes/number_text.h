@@ -9,7 +9,10 @@ namespace tracely {
 // text are ignored; anything else (a decimal comma, "inf", "nan", hex) does not convert.
 bool ParseNumber(std::string_view text, double& number);
 
-// Reads a pixel coordinate: a signed decimal integer ("0045" and "45" are the same).
+// Reads a pixel coordinate: decimal digits alone ("0045" and "45" are the same). Pixels
+// are never negative, so a sign, a blank or any other character makes the text no
+// coordinate at all, and so does an empty text (a point not set). Values beyond the
+// int range do not convert.
 bool ParseCoord(std::string_view text, int& number);
 
 // Rounding to the nearest integer, halves to the even neighbour.

@@ -20,9 +20,14 @@ struct TSrcAxsText {
     std::string Refusal;
     // The same for the lines that only the second SRC file holds.
     std::string Refusal2;
-    // A tick coordinate that is not an integer, or a curve that names an axis slot that
-    // does not exist: the files cannot be formed at all.
+    // A coordinate on a line to be written that is no pixel coordinate (empty, blank,
+    // signed, not digits alone), or a curve that names an axis slot that does not
+    // exist: the files cannot be formed at all. The reason names the axis or the curve
+    // and the point.
     bool Undetermined = false;
+    std::string UndeterminedReason;
+    // The same for the lines that only the second SRC file holds.
+    std::string UndeterminedReason2;
 
     // The axis tables with the tick adjustment applied (ticks three in a row on one
     // pixel row of an X axis, or one column of a Y axis, are moved by one pixel).
@@ -35,7 +40,8 @@ inline constexpr int kMaxCompiledTicks = 28;
 // Point lines hold pixel coordinates in four columns each.
 inline constexpr int kMaxPixelCoord = 9999;
 
-// Builds the three texts, every line ended by CR LF. The work is not changed: the
+// Builds the three texts, every line ended by CR LF. Every pixel coordinate is written
+// as the four-digit number it reads as ("96" as "0096"). The work is not changed: the
 // adjusted ticks are in the result, for the caller to keep once the files are written.
 TSrcAxsText BuildSrcAxsText(const TGrphWork& work);
 

@@ -1,30 +1,43 @@
 #include "handoff/src_axs_writer.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <memory>
+#include <vector>
 
 #include "handoff/src_axs_text.h"
+#include "model/file_io.h"
+#include "model/shown_text.h"
 
 namespace tracely {
 
 namespace {
 
-bool writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream f(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    return !f.fail();
-}
+struct FileToWrite {
+    std::string path;
+    const std::string* bytes;
+};
 
-bool copyFile(const std::string& from, const std::string& to)
+// Writes every file beside its old one and flushes all of them to disk before the
+// first rename, so a failure (a full disk) leaves every old file as it was. Returns
+// the reason of a failure, or an empty text.
+std::string writeAll(const std::vector<FileToWrite>& files)
 {
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(to), ec);
-    if (ec) return false;
-    return std::filesystem::copy_file(std::filesystem::path(from), std::filesystem::path(to), ec) && !ec;
+    std::vector<std::unique_ptr<TDurableFile>> open;
+    std::string current;
+    try {
+        for (const FileToWrite& f : files) {
+            current = f.path;
+            open.push_back(std::make_unique<TDurableFile>(f.path));
+            open.back()->Write(f.bytes->data(), f.bytes->size());
+            open.back()->Flush();
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            current = files[i].path;
+            open[i]->Commit();
+        }
+    } catch (const FileFormatError& e) {
+        return "\"" + ShownText(current) + "\": " + e.what();
+    }
+    return std::string();
 }
 
 // The file name part of a path with its extension cut off.
@@ -41,10 +54,26 @@ std::string secondName(const std::string& path) { return path.substr(0, path.siz
 
 std::string badBaseText(const std::string& what, const std::string& base)
 {
-    return what + " \"" + base +
+    return what + " \"" + ShownText(base) +
            "\" cannot name the SRC and AXS files: it must not be empty and must hold no \".\", "
            "\"/\", \"\\\", \":\" or control character";
 }
+
+std::string longBaseText(const std::string& what, const std::string& base)
+{
+    return what + " \"" + ShownText(base) + "\" is longer than " + std::to_string(kMaxSrcAxsBase) +
+           " characters: the EXFOR compiler takes file names of at most 80 characters, \"_.SRC\" included";
+}
+
+// Why `base` cannot name the files, or an empty text.
+std::string baseProblem(const std::string& what, const std::string& base)
+{
+    if (!IsSafeEntryFileBase(base)) return badBaseText(what, base);
+    if (base.size() > static_cast<std::size_t>(kMaxSrcAxsBase)) return longBaseText(what, base);
+    return std::string();
+}
+
+std::string undetermined(const std::string& reason) { return std::string(kCurvesUndeterminedText) + ": " + reason; }
 
 }  // namespace
 
@@ -74,13 +103,15 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
         return false;
     }
     // The entry number names the project file too, so it is checked before the save.
-    if (!work.EntryNo.empty() && !IsSafeEntryFileBase(work.EntryNo)) {
-        messages.ShowError(badBaseText("The entry number", work.EntryNo));
-        return false;
+    if (!work.EntryNo.empty()) {
+        if (const std::string problem = baseProblem("The entry number", work.EntryNo); !problem.empty()) {
+            messages.ShowError(problem);
+            return false;
+        }
     }
     const TSrcAxsText text = BuildSrcAxsText(work);
     if (text.Undetermined) {
-        messages.ShowError(kCurvesUndeterminedText);
+        messages.ShowError(undetermined(text.UndeterminedReason));
         return false;
     }
     if (!text.Refusal.empty()) {
@@ -89,9 +120,15 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
     }
     // The save settles UnsymErr from the curves' kinds; the second pair is refused by
     // the same rule before the project is saved.
-    if (work.HasUnsymmetricCurve() && !text.Refusal2.empty()) {
-        messages.ShowError(text.Refusal2);
-        return false;
+    if (work.HasUnsymmetricCurve()) {
+        if (!text.UndeterminedReason2.empty()) {
+            messages.ShowError(undetermined(text.UndeterminedReason2));
+            return false;
+        }
+        if (!text.Refusal2.empty()) {
+            messages.ShowError(text.Refusal2);
+            return false;
+        }
     }
     // A project file name known before the save (the present one, or the one a first
     // save derives without asking) is checked before anything is written.
@@ -99,9 +136,11 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
         const std::string known = session.ProjectFileName.empty()
                                       ? DerivedProjectFileName(work, session.Paths.PrjDir)
                                       : session.ProjectFileName;
-        if (!known.empty() && !IsSafeEntryFileBase(fileStem(known))) {
-            messages.ShowError(badBaseText("The project file name", fileStem(known)));
-            return false;
+        if (!known.empty()) {
+            if (const std::string problem = baseProblem("The project file name", fileStem(known)); !problem.empty()) {
+                messages.ShowError(problem);
+                return false;
+            }
         }
     }
 
@@ -109,17 +148,20 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
 
     // A name asked from the user during the save can be checked only now.
     const std::string base = work.EntryNo.empty() ? fileStem(session.ProjectFileName) : work.EntryNo;
-    if (!IsSafeEntryFileBase(base)) {
-        messages.ShowError(badBaseText("The project file name", base));
+    if (const std::string problem = baseProblem("The project file name", base); !problem.empty()) {
+        messages.ShowError(problem);
         return false;
     }
     const bool second = work.UnsymErr;
 
     paths = SrcAxsPathsFor(session.Paths.SrcDir, base);
-    bool ok = writeFile(paths.Axs, text.Axs) && writeFile(paths.Src, text.Src);
-    if (ok && second) ok = writeFile(paths.Src2, text.Src2) && copyFile(paths.Axs, paths.Axs2);
-    if (!ok) {
-        messages.ShowError(kCurvesUndeterminedText);
+    std::vector<FileToWrite> files{{paths.Axs, &text.Axs}, {paths.Src, &text.Src}};
+    if (second) {
+        files.push_back({paths.Src2, &text.Src2});
+        files.push_back({paths.Axs2, &text.Axs});  // a copy of the AXS file
+    }
+    if (const std::string failure = writeAll(files); !failure.empty()) {
+        messages.ShowError(undetermined(failure));
         return false;
     }
     KeepAdjustedTicks(work, text);

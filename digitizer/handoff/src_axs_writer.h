@@ -9,6 +9,9 @@
 namespace tracely {
 
 inline constexpr const char* kCurvesUndeterminedText = "Curves are undetermined";
+// The compiler is handed the SRC file's name without its directory and takes names of
+// at most 80 characters: the longest, base + "_.SRC", leaves 75 for the base.
+inline constexpr int kMaxSrcAxsBase = 75;
 
 // The files of the last write, read by the compiler run and the service file viewer.
 struct TSrcAxsPaths {
@@ -28,10 +31,13 @@ bool IsSafeEntryFileBase(const std::string& entryNo);
 
 // Saves the project, then writes the SRC and AXS files (and the second pair) into the
 // SRC service directory and sets HasXErr2 and HasYErr2. False after an "ERROR" box:
-// "Curves are undetermined" when there is no curve or a file cannot be formed or
-// written; a message naming the cause when the entry number is not a safe file name,
-// an axis has more than 28 ticks or a pixel coordinate is above 9999 (these refusals
-// come before anything is written). A failed save of the project also stops it.
+// "Curves are undetermined" when there is no curve, and followed by ": " and the reason
+// when a coordinate on a line to be written is no pixel coordinate (naming the axis or
+// curve and the point) or a file cannot be written (naming the file and the system's
+// reason); a message naming the cause when the entry number is not a safe file name or
+// longer than 75 characters, an axis has more than 28 ticks or a pixel coordinate is
+// above 9999. Every refusal comes before the project is saved; a failed write leaves
+// the old SRC and AXS files as they were. A failed save of the project also stops it.
 // `dialog` asks for a project file name when the work has none and cannot derive one.
 bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* dialog = nullptr);
 

@@ -8,18 +8,12 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 }
 
-BinaryReader::BinaryReader(const QString& path) : file_(path), buf_(kBufferSize)
-{
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileFormatError("the file cannot be opened (" + file_.errorString().toStdString() + ")");
-    size_ = file_.size();
-}
+BinaryReader::BinaryReader(const std::string& path) : file_(path), buf_(kBufferSize) { size_ = file_.Size(); }
 
 void BinaryReader::refill()
 {
-    const qint64 got = file_.read(buf_.data(), static_cast<qint64>(buf_.size()));
     at_ = 0;
-    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    end_ = file_.ReadSome(buf_.data(), buf_.size());
 }
 
 void BinaryReader::Read(void* dst, std::size_t n)
@@ -29,11 +23,11 @@ void BinaryReader::Read(void* dst, std::size_t n)
     while (n > 0) {
         if (at_ == end_) {
             if (n >= buf_.size()) {  // a large block goes straight to its place
-                const qint64 got = file_.read(out, static_cast<qint64>(n));
-                if (got <= 0) throw FileFormatError("the file ends before its data is complete");
+                const std::size_t got = file_.ReadSome(out, n);
+                if (got == 0) throw FileFormatError("the file ends before its data is complete");
                 out += got;
-                n -= static_cast<std::size_t>(got);
-                pos_ += got;
+                n -= got;
+                pos_ += static_cast<std::int64_t>(got);
                 continue;
             }
             refill();
@@ -48,17 +42,23 @@ void BinaryReader::Read(void* dst, std::size_t n)
     }
 }
 
-BinaryWriter::BinaryWriter(const QString& path) : file_(path), buf_(kBufferSize)
+void BinaryReader::Skip(std::int64_t n)
 {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileFormatError("the file cannot be created (" + file_.errorString().toStdString() + ")");
+    if (n > Remaining()) throw FileFormatError("the file ends before its data is complete");
+    char scratch[4096];
+    while (n > 0) {
+        const std::size_t take = static_cast<std::size_t>(std::min<std::int64_t>(n, sizeof scratch));
+        Read(scratch, take);
+        n -= static_cast<std::int64_t>(take);
+    }
 }
+
+BinaryWriter::BinaryWriter(const std::string& path) : file_(path), buf_(kBufferSize) {}
 
 void BinaryWriter::flush()
 {
     if (used_ == 0) return;
-    if (file_.write(buf_.data(), static_cast<qint64>(used_)) != static_cast<qint64>(used_))
-        throw FileFormatError("the file cannot be written (" + file_.errorString().toStdString() + ")");
+    file_.Write(buf_.data(), used_);
     used_ = 0;
 }
 
@@ -70,15 +70,13 @@ void BinaryWriter::writeLarge(const void* src, std::size_t n)
         used_ = n;
         return;
     }
-    if (file_.write(static_cast<const char*>(src), static_cast<qint64>(n)) != static_cast<qint64>(n))
-        throw FileFormatError("the file cannot be written (" + file_.errorString().toStdString() + ")");
+    file_.Write(src, n);
 }
 
 void BinaryWriter::Commit()
 {
     flush();
-    if (!file_.commit())
-        throw FileFormatError("the file cannot be written (" + file_.errorString().toStdString() + ")");
+    file_.Commit();
 }
 
 }  // namespace tracely

@@ -2,8 +2,6 @@
 // Buffered little-endian reading and writing of the project file's primitive items.
 // Reading knows how many bytes the file still holds, so that a count or a length can be
 // checked against it before anything is allocated.
-#include <QFile>
-#include <QSaveFile>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -11,18 +9,14 @@
 #include <string_view>
 #include <vector>
 
-namespace tracely {
+#include "model/file_io.h"
 
-// A damaged or unreadable file; the text says what is wrong, for the user.
-class FileFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace tracely {
 
 class BinaryReader {
 public:
     // Throws FileFormatError when the file cannot be opened.
-    explicit BinaryReader(const QString& path);
+    explicit BinaryReader(const std::string& path);
 
     std::int64_t Remaining() const { return size_ - pos_; }
     std::int64_t Position() const { return pos_; }
@@ -47,6 +41,8 @@ public:
         Read(b, 2);
         return static_cast<std::uint16_t>(b[0] | b[1] << 8);
     }
+    // Passes over n bytes (a gap in a record).
+    void Skip(std::int64_t n);
     std::uint8_t Byte()
     {
         unsigned char b;
@@ -87,7 +83,7 @@ public:
 private:
     void refill();
 
-    QFile file_;
+    TInputFile file_;
     std::int64_t size_ = 0;
     std::int64_t pos_ = 0;  // bytes handed out so far
     std::vector<char> buf_;
@@ -96,9 +92,9 @@ private:
 
 class BinaryWriter {
 public:
-    // Writes into a file beside `path`; Commit renames it over `path`. Throws
-    // FileFormatError on failure.
-    explicit BinaryWriter(const QString& path);
+    // Writes into a file beside `path`; Commit flushes it to disk and renames it over
+    // `path`. Throws FileFormatError on failure.
+    explicit BinaryWriter(const std::string& path);
 
     void Write(const void* src, std::size_t n)
     {
@@ -152,7 +148,7 @@ private:
     void flush();
     void writeLarge(const void* src, std::size_t n);
 
-    QSaveFile file_;
+    TDurableFile file_;
     std::vector<char> buf_;
     std::size_t used_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "model/ini_file.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cctype>
+
+#include "model/file_io.h"
 
 namespace tracely {
 
@@ -25,21 +25,15 @@ bool sameName(const std::string& a, const std::string& b)
            });
 }
 
-QString toQ(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
 }  // namespace
 
 bool IniFile::Load(const std::string& path)
 {
-    QFile f(toQ(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        Parse("");
-        return false;
-    }
     // A settings file is small; a larger one is not ours to read whole.
-    constexpr qint64 kMaxSize = 16 * 1024 * 1024;
-    Parse(f.read(kMaxSize).toStdString());
-    return true;
+    constexpr std::size_t kMaxSize = 16 * 1024 * 1024;
+    const std::optional<std::string> text = ReadFileBytes(path, kMaxSize);
+    Parse(text.value_or(std::string()));
+    return text.has_value();
 }
 
 void IniFile::Parse(const std::string& text)
@@ -126,16 +120,15 @@ std::string IniFile::Text() const
     return out;
 }
 
-bool IniFile::Save(const std::string& path) const
+bool IniFile::Save(const std::string& path, std::string* reason) const
 {
-    QSaveFile f(toQ(path));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const std::string text = Text();
-    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        f.cancelWriting();
+    try {
+        WriteFileDurably(path, Text());
+        return true;
+    } catch (const FileFormatError& e) {
+        if (reason) *reason = e.what();
         return false;
     }
-    return f.commit();
 }
 
 }  // namespace tracely

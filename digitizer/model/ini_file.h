@@ -23,8 +23,9 @@ public:
     void Write(const std::string& section, const std::string& key, const std::string& value);
 
     std::string Text() const;
-    // Writes the text to a file beside `path` and renames it over `path`.
-    bool Save(const std::string& path) const;
+    // Writes the text to a file beside `path`, flushes it to disk and renames it over
+    // `path`. On failure the old file stays and `reason` (when given) says why.
+    bool Save(const std::string& path, std::string* reason = nullptr) const;
 
 private:
     struct Line {

@@ -1,7 +1,5 @@
 #include "model/project_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <bit>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +8,7 @@
 #include "curves/curve_kind.h"
 #include "model/binary_io.h"
 #include "model/settings.h"
+#include "model/shown_text.h"
 
 namespace tracely {
 
@@ -17,10 +16,10 @@ namespace {
 
 constexpr int kMaxPictureSide = 9999;
 constexpr int kHeaderSize = 54;
+// The largest bitmap info header read as one (the 124-byte one is the largest defined).
+constexpr std::uint32_t kMaxInfoHeader = 4096;
 // The smallest point record: ten empty strings.
 constexpr std::int64_t kMinPointBytes = 10 * 4;
-
-QString toQ(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 // ---- writing --------------------------------------------------------------------
 
@@ -203,55 +202,65 @@ void checkSides(std::int64_t width, std::int64_t height, const std::string& whic
                               std::to_string(height) + " pixels, beyond 9999 x 9999");
 }
 
-// A 32-bit record as the digitizer writes it (a positive height: bottom row first), or
-// else a general Windows bitmap stream of any depth, converted to 32 bits per pixel.
-QImage readPicture(BinaryReader& r, const std::string& which)
+// Pixels of a 32-bit record, row by row as stored (a positive height: bottom row first),
+// each blue, green, red, alpha.
+QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightField, const std::string& which)
 {
-    unsigned char fh[14];
-    r.Read(fh, sizeof fh);
-    if (fh[0] != 'B' || fh[1] != 'M') throw FileFormatError("the " + which + " picture is not a bitmap");
-    const std::uint32_t total = u32At(fh + 2);
-    const std::uint32_t offset = u32At(fh + 10);
-    unsigned char ih[40] = {};
-    r.Read(ih, 4);
-    const std::uint32_t infoSize = u32At(ih);
-    if (infoSize == 40 && offset == kHeaderSize) {
-        r.Read(ih + 4, 36);
-        const std::int64_t width = static_cast<std::int32_t>(u32At(ih + 4));
-        const std::int64_t heightField = static_cast<std::int32_t>(u32At(ih + 8));
-        if (u16At(ih + 12) == 1 && u16At(ih + 14) == 32 && u32At(ih + 16) == 0) {
-            const std::int64_t height = heightField < 0 ? -heightField : heightField;
-            checkSides(width, height, which);
-            const std::int64_t bytes = width * height * 4;
-            if (bytes > r.Remaining())
-                throw FileFormatError("the " + which + " picture promises more pixels than the file holds");
-            if (bytes == 0) return QImage();
-            QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-            if (img.isNull()) throw FileFormatError("there is not enough memory for the " + which + " picture");
-            const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-            for (int y = 0; y < height; ++y) {
-                const int line = heightField < 0 ? y : static_cast<int>(height) - 1 - y;
-                uchar* dst = img.scanLine(line);
-                r.Read(dst, rowBytes);
-                if constexpr (std::endian::native != std::endian::little) {
-                    QRgb* px = reinterpret_cast<QRgb*>(dst);
-                    for (int x = 0; x < width; ++x) {
-                        const uchar* b = dst + 4 * x;
-                        px[x] = qRgba(b[2], b[1], b[0], b[3]);
-                    }
-                }
+    const std::int64_t height = heightField < 0 ? -heightField : heightField;
+    checkSides(width, height, which);
+    const std::int64_t bytes = width * height * 4;
+    if (bytes > r.Remaining()) throw FileFormatError("the " + which + " picture promises more pixels than the file holds");
+    if (bytes == 0) return QImage();
+    QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    if (img.isNull()) throw FileFormatError("there is not enough memory for the " + which + " picture");
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const int line = heightField < 0 ? y : static_cast<int>(height) - 1 - y;
+        uchar* dst = img.scanLine(line);
+        r.Read(dst, rowBytes);
+        if constexpr (std::endian::native != std::endian::little) {
+            QRgb* px = reinterpret_cast<QRgb*>(dst);
+            for (int x = 0; x < width; ++x) {
+                const uchar* b = dst + 4 * x;
+                px[x] = qRgba(b[2], b[1], b[0], b[3]);
             }
-            return img;
         }
     }
-    // A general bitmap: its file header gives its length, its info header its size.
-    const std::int64_t have = (infoSize == 40 && offset == kHeaderSize) ? 54 : 18;
+    return img;
+}
+
+// A 32-bit uncompressed record, read by its own info header size and pixel offset so
+// that its alpha bytes are kept (the digitizer writes the 40-byte header with the
+// pixels right after it; other programs write larger headers or leave a gap); or else
+// a general Windows bitmap stream of any depth, converted to 32 bits per pixel.
+QImage readPicture(BinaryReader& r, const std::string& which)
+{
+    std::vector<unsigned char> head(18);
+    r.Read(head.data(), head.size());
+    if (head[0] != 'B' || head[1] != 'M') throw FileFormatError("the " + which + " picture is not a bitmap");
+    const std::uint32_t total = u32At(head.data() + 2);
+    const std::uint32_t offset = u32At(head.data() + 10);
+    const std::uint32_t infoSize = u32At(head.data() + 14);
+    if (infoSize >= 40 && infoSize <= kMaxInfoHeader && infoSize - 4 <= r.Remaining()) {
+        head.resize(14 + infoSize);
+        r.Read(head.data() + 18, infoSize - 4);
+        const unsigned char* ih = head.data() + 14;
+        const std::int64_t width = static_cast<std::int32_t>(u32At(ih + 4));
+        const std::int64_t heightField = static_cast<std::int32_t>(u32At(ih + 8));
+        if (u16At(ih + 12) == 1 && u16At(ih + 14) == 32 && u32At(ih + 16) == 0 && offset >= 14 + infoSize) {
+            const std::int64_t height = heightField < 0 ? -heightField : heightField;
+            checkSides(width, height, which);
+            r.Skip(static_cast<std::int64_t>(offset) - 14 - infoSize);
+            return readPixels32(r, width, heightField, which);
+        }
+    }
+    // A general bitmap: its file header gives its length.
+    const std::int64_t have = static_cast<std::int64_t>(head.size());
     if (total < have || static_cast<std::int64_t>(total) - have > r.Remaining())
         throw FileFormatError("the " + which + " picture's length does not fit the file");
     QByteArray data(static_cast<qsizetype>(total), '\0');
     unsigned char* d = reinterpret_cast<unsigned char*>(data.data());
-    std::memcpy(d, fh, 14);
-    std::memcpy(d + 14, ih, static_cast<std::size_t>(have - 14));
+    std::memcpy(d, head.data(), head.size());
     r.Read(d + have, static_cast<std::size_t>(total - have));
     std::int64_t width = 0, height = 0;
     if (infoSize == 12 && total >= 26) {
@@ -273,7 +282,7 @@ QImage readPicture(BinaryReader& r, const std::string& which)
 // The whole file into a fresh work; throws FileFormatError.
 void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures)
 {
-    BinaryReader r(toQ(path));
+    BinaryReader r(path);
     r.Str(w.ImageFile);
     r.Str(w.EntryNo);
     w.ImageSource = r.I32();
@@ -354,7 +363,7 @@ bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)
     try {
         checkPictureSize(session.Pictures.Displayed, "displayed");
         checkPictureSize(session.Pictures.Unmarked, "unmarked");
-        BinaryWriter out(toQ(path));
+        BinaryWriter out(path);
         out.Str(w.ImageFile);
         out.Str(w.EntryNo);
         out.I32(w.ImageSource);
@@ -379,10 +388,10 @@ bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)
         writePicture(out, session.Pictures.Unmarked);
         out.Commit();
     } catch (const std::bad_alloc&) {
-        session.Messages().ShowError("Cannot save the project file \"" + path + "\": not enough memory.");
+        session.Messages().ShowError("Cannot save the project file \"" + ShownText(path) + "\": not enough memory.");
         return false;
     } catch (const std::exception& e) {
-        session.Messages().ShowError("Cannot save the project file \"" + path + "\": " + e.what() + ".");
+        session.Messages().ShowError("Cannot save the project file \"" + ShownText(path) + "\": " + e.what() + ".");
         return false;
     }
     session.ProjectFileName = path;
@@ -396,10 +405,10 @@ bool LoadProject(TDigitizerSession& session, const std::string& path)
     try {
         readProject(path, fresh, pictures);
     } catch (const std::bad_alloc&) {
-        session.Messages().ShowError("Cannot open the project file \"" + path + "\": not enough memory.");
+        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": not enough memory.");
         return false;
     } catch (const std::exception& e) {
-        session.Messages().ShowError("Cannot open the project file \"" + path + "\": " + e.what() + ".");
+        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": " + e.what() + ".");
         return false;
     }
     // Results of the last SRC write, not part of the project.
@@ -421,7 +430,7 @@ bool OpenProject(TDigitizerSession& session, const std::string& path)
 void CreateWork(TDigitizerSession& session)
 {
     const std::string& name = session.ProjectFileName;
-    if (name.empty() || !QFileInfo(toQ(name)).isFile()) {
+    if (name.empty() || !IsRegularFile(name)) {
         // No project to reopen: a new, empty work without a project file.
         session.ResetWork("", -1);
         return;

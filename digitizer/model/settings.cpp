@@ -2,54 +2,74 @@
 
 #include <QLocale>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <clocale>
 #include <optional>
+#include <string_view>
 
 #include "model/ini_file.h"
 #include "model/session.h"
+#include "model/shown_text.h"
 
 namespace tracely {
 
 namespace {
 
+// An integer text: one optional sign, then decimal digits, or hexadecimal digits after
+// "$" or "0x". A doubled sign is not an integer, and a value beyond 32 bits gives none
+// (the digits are counted, never accumulated past that).
 std::optional<long long> parseInt(const std::string& text)
 {
-    std::string s = text;
+    std::string_view s = text;
     bool neg = false;
     if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
         neg = s[0] == '-';
-        s.erase(0, 1);
+        s.remove_prefix(1);
     }
     int base = 10;
     if (s.size() > 1 && s[0] == '$') {
         base = 16;
-        s.erase(0, 1);
+        s.remove_prefix(1);
     } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         base = 16;
-        s.erase(0, 2);
+        s.remove_prefix(2);
     }
-    long long v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v, base);
-    if (s.empty() || ec != std::errc() || p != end) return std::nullopt;
-    return neg ? -v : v;
+    if (s.empty()) return std::nullopt;
+    constexpr unsigned long long kBeyond32Bits = 1ull << 32;
+    unsigned long long v = 0;
+    for (char c : s) {
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0) return std::nullopt;
+        v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        if (v > kBeyond32Bits) return std::nullopt;
+    }
+    const long long value = static_cast<long long>(v);
+    return neg ? -value : value;
 }
 
+// A real in decimal notation with one optional sign; "nan", "inf" and values beyond
+// the range of a double give none.
 std::optional<double> parseReal(const std::string& s)
 {
     double v = 0;
     const char* begin = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
     const char* end = s.data() + s.size();
+    if (begin != s.data() && begin != end && *begin == '-') return std::nullopt;
     auto [p, ec] = std::from_chars(begin, end, v);
-    if (s.empty() || ec != std::errc() || p != end) return std::nullopt;
+    if (s.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
+// The shortest text that reads back as exactly v, so a save and a restart change no
+// setting.
 std::string realText(double v)
 {
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == 'e') c = 'E';
@@ -190,8 +210,9 @@ bool SaveSettings(TDigitizerSession& session)
     keys.projectSetsOptions(st);
     keys.precision("Precision", st.DefaultPrecision);
     for (int n = 1; n <= kColumnPrecisionSets; ++n) keys.precision("Prec_Def_" + std::to_string(n), st.ColumnPrecision[n]);
-    if (ini.Save(file)) return true;
-    session.Messages().ShowError("Cannot write the settings file \"" + file + "\".");
+    std::string reason;
+    if (ini.Save(file, &reason)) return true;
+    session.Messages().ShowError("Cannot write the settings file \"" + ShownText(file) + "\": " + reason + ".");
     return false;
 }
 

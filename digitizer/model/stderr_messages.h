@@ -1,10 +1,12 @@
 #pragma once
 // Message boxes of the headless modes: each box becomes one line on standard error,
-// and a question is answered No.
+// and a question is answered No. A line break of the text becomes a blank; any other
+// control character is shown escaped, never sent raw to the terminal.
 #include <cstdio>
 #include <string>
 
 #include "model/messages.h"
+#include "model/shown_text.h"
 
 namespace tracely {
 
@@ -21,10 +23,10 @@ public:
 private:
     static void print(const char* caption, const std::string& text)
     {
-        std::string line = std::string(caption) + ": " + text;
-        for (char& c : line)
+        std::string flat = text;
+        for (char& c : flat)
             if (c == '\n' || c == '\r') c = ' ';
-        line += '\n';
+        const std::string line = std::string(caption) + ": " + ShownText(flat) + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fflush(stderr);
     }

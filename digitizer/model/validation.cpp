@@ -6,12 +6,13 @@
 #include "axes/axis_check.h"
 #include "axes/number_text.h"
 #include "model/session.h"
+#include "model/shown_text.h"
 
 namespace tracely {
 
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return "\"" + ShownText(s) + "\""; }
 
 void checkVar(const std::string& prefix, const std::string& heading, const std::string& units,
               std::vector<std::string>& out)
@@ -35,6 +36,7 @@ void checkMinMax(const TCurve& curve, const std::string& prefix, std::vector<std
     const int count = std::min(curve.PointCount, TCurve::MaxPoints);
     for (int i = 1; i <= count; ++i) {
         const TCrvPnt& p = curve.Points[i];
+        // Pixel texts are digits alone: an empty, signed or blank text is no position.
         int lo = 0, hi = 0;
         if (!ParseCoord(p.ErrY[1].X, lo) || !ParseCoord(p.ErrY[2].X, hi))
             throw ValidationError(prefix + ": point " + std::to_string(i) +
@@ -46,11 +48,8 @@ void checkMinMax(const TCurve& curve, const std::string& prefix, std::vector<std
     }
 }
 
-}  // namespace
-
-void Validate(TGrphWork& work, std::vector<std::string>& out, IMessages& messages)
+void validateInto(TGrphWork& work, std::vector<std::string>& out, IMessages& messages)
 {
-    out.clear();
     if (work.EntryNo.empty()) out.push_back("NO Entry Number");
 
     const int varCount = std::clamp(work.VarCount, 0, TGrphWork::MaxVars);
@@ -83,6 +82,23 @@ void Validate(TGrphWork& work, std::vector<std::string>& out, IMessages& message
             if (c.Indep[k].empty()) out.push_back(prefix + ": NO Independent Value " + std::to_string(k));
         if (c.MinMax) checkMinMax(c, prefix, out);
     }
+}
+
+}  // namespace
+
+void Validate(TGrphWork& work, std::vector<std::string>& out, IMessages& messages)
+{
+    out.clear();
+    // Axis names come from the project file; a control character in one is shown
+    // escaped in "Diagnostic Messages" and on the terminal, also when the check stops.
+    struct EscapeOnExit {
+        std::vector<std::string>& lines;
+        ~EscapeOnExit()
+        {
+            for (std::string& line : lines) line = ShownText(line);
+        }
+    } escape{out};
+    validateInto(work, out, messages);
 }
 
 void Validate(TDigitizerSession& session)

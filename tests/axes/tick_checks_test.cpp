@@ -122,9 +122,10 @@ TEST(TickLayout, DegenerateScalesAreScaleErrorsWithAReason)
 
 TEST(TickLayout, TickFarFromAnExpectedCoordinateOfZeroIsAScaleError)
 {
-    // Values run down to the image edge: the middle tick belongs at coordinate 0.
-    TAxDiscr near = AxisWithTicks({{-100, "0"}, {2, "5"}, {100, "10"}});
-    TAxDiscr far = AxisWithTicks({{-100, "0"}, {5, "5"}, {100, "10"}});
+    // The scale runs to the image edge: the middle tick belongs at coordinate 0 (pixels
+    // are never negative, so the edge is reached from the other ticks' side).
+    TAxDiscr near = AxisWithTicks({{100, "0"}, {2, "5"}, {200, "-5"}});
+    TAxDiscr far = AxisWithTicks({{100, "0"}, {5, "5"}, {200, "-5"}});
     TAxisCheckResults res;
     RecordingMessages msg;
     EXPECT_EQ(near.CheckTickLayout(true, res, msg), 1);

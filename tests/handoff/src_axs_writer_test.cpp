@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "handoff/src_axs_text.h"
 #include "handoff/src_axs_writer.h"
 #include "handoff_fixtures.h"
+#include "model/coordinate_texts.h"
+#include "model/file_io.h"
 #include "model/session.h"
 #include "model/settings.h"
 
@@ -165,6 +168,8 @@ struct AdjustCase {
     std::vector<std::string> written;
 };
 
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.name; }
+
 class TickAdjustment : public ::testing::TestWithParam<AdjustCase> {};
 
 TEST_P(TickAdjustment, MovesEveryThirdTickOfARun)
@@ -186,7 +191,8 @@ TEST_P(TickAdjustment, MovesEveryThirdTickOfARun)
     for (std::size_t i = 0; i < c.written.size(); ++i) {
         const TAxPnt& tick = adjusted.Ticks[static_cast<int>(i) + 1];
         EXPECT_EQ(c.isX ? tick.Y : tick.X, c.written[i]) << "tick " << i + 1;
-        const std::string line = "     " + tick.X + " " + tick.Y + "\r\n";
+        // The file holds every coordinate in four digits, whatever the work's text.
+        const std::string line = "     " + PadCoord(std::stoi(tick.X)) + " " + PadCoord(std::stoi(tick.Y)) + "\r\n";
         EXPECT_NE(t.Src.find(line), std::string::npos) << line;
     }
     // The work itself changes only when the caller keeps the result.
@@ -201,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0500", "0500", "0501", "0500", "0500", "0500"}},
         AdjustCase{"RunStartsAgainAfterADifferentTick", true, {"0500", "0501", "0500", "0500", "0500"},
                    {"0500", "0501", "0500", "0501", "0500"}},
-        AdjustCase{"UnpaddedTextIsWrittenPadded", false, {"90", "90", "90"}, {"90", "90", "0091"}},
+        AdjustCase{"UnpaddedTextsAreComparedByValue", false, {"90", "0090", "090"}, {"90", "0090", "0091"}},
         AdjustCase{"TwoTicksAreNeverMoved", false, {"0100", "0100"}, {"0100", "0100"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -227,6 +233,8 @@ struct RefusalCase {
     void (*spoil)(TGrphWork&);
     const char* message;  // the text shown, or a part of it
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class SrcAxsRefusal : public SrcAxsWriterTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -258,9 +266,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"NoCurve", [](TGrphWork& w) { w.CurveCount = 0; }, "Curves are undetermined"},
         RefusalCase{"TickCoordinateNotAnInteger", [](TGrphWork& w) { w.XAxes[1].Ticks[2].Y = "05x0"; },
-                    "Curves are undetermined"},
+                    "Curves are undetermined: X Axis 1, tick 2: the pixel Y \"05x0\" is not a pixel coordinate"},
+        RefusalCase{"EmptyBasicPointOfAnAxisInUse", [](TGrphWork& w) { w.YAxes[1].BasicEnd.X.clear(); },
+                    "Curves are undetermined: Y Axis 1, basic point End: the pixel X is not set"},
+        RefusalCase{"ErrorMarkNotACoordinate", [](TGrphWork& w) { w.Curves[1].Points[1].ErrY[1].Y = "039O"; },
+                    "Curves are undetermined: CURVE 1, point 1, Y error mark: the pixel Y \"039O\" is not a pixel "
+                    "coordinate"},
+        RefusalCase{"MinMaxPairHalfSet", [](TGrphWork& w) { w.Curves[2].Points[1].ErrY[2].Y.clear(); },
+                    "Curves are undetermined: CURVE 2, point 1, maximum: the pixel Y is not set"},
+        RefusalCase{"AxisNameWithAControlCharacter",
+                    [](TGrphWork& w) {
+                        w.XAxes[1].Name = "X\x1B[2J";
+                        w.XAxes[1].BasicStart.Y = "-500";
+                    },
+                    "Curves are undetermined: X\\x1B[2J, basic point Start: the pixel Y \"-500\""},
         RefusalCase{"CurveOnAMissingAxisSlot", [](TGrphWork& w) { w.Curves[2].YAxis = 51; },
-                    "Curves are undetermined"},
+                    "Curves are undetermined: CURVE 2 names Y axis 51, which does not exist"},
         RefusalCase{"TwentyNineTicks", [](TGrphWork& w) { SetTicks(w.XAxes[1], ManyTicks(29)); },
                     "X Axis 1 has 29 ticks"},
         RefusalCase{"BasicPointAbove9999", [](TGrphWork& w) { w.YAxes[1].BasicEnd.Y = "10000"; },
@@ -272,15 +293,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "X Axis 1, tick 3: the pixel coordinate \"10000\""},
         RefusalCase{"PointAbove9999", [](TGrphWork& w) { w.Curves[1].Points[3].P.X = "10350"; },
                     "CURVE 1, point 3: the pixel coordinate \"10350\""},
-        RefusalCase{"ErrorMarkTooLong", [](TGrphWork& w) { w.Curves[1].Points[1].ErrY[1].Y = "00390"; },
-                    "CURVE 1, point 1: the pixel coordinate \"00390\""},
         RefusalCase{"MinMaxPairAbove9999", [](TGrphWork& w) { w.Curves[2].Points[1].ErrY[2].X = "12020"; },
-                    "CURVE 2, point 1"},
+                    "CURVE 2, point 1, maximum: the pixel coordinate \"12020\" is above 9999"},
         RefusalCase{"EntryNumberWithPath", [](TGrphWork& w) { w.EntryNo = "../12345"; },
                     "The entry number \"../12345\" cannot name the SRC and AXS files"},
         RefusalCase{"EntryNumberWithDot", [](TGrphWork& w) { w.EntryNo = "123.45"; }, "The entry number"},
         RefusalCase{"EntryNumberWithColon", [](TGrphWork& w) { w.EntryNo = "C:12345"; }, "The entry number"},
-        RefusalCase{"EntryNumberWithBackslash", [](TGrphWork& w) { w.EntryNo = "a\\b"; }, "The entry number"}),
+        RefusalCase{"EntryNumberWithBackslash", [](TGrphWork& w) { w.EntryNo = "a\\b"; }, "The entry number"},
+        RefusalCase{"EntryNumberWithAControlCharacter", [](TGrphWork& w) { w.EntryNo = "12\x1B" "45"; },
+                    "The entry number \"12\\x1B45\" cannot name"},
+        RefusalCase{"EntryNumberLongerThanTheCompilerTakes", [](TGrphWork& w) { w.EntryNo = std::string(76, 'E'); },
+                    "is longer than 75 characters: the EXFOR compiler takes file names of at most 80 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SrcAxsWriterTest, LimitsThemselvesAreWritten)
@@ -288,8 +311,10 @@ TEST_F(SrcAxsWriterTest, LimitsThemselvesAreWritten)
     SymmetricWork(work());
     SetTicks(work().XAxes[1], ManyTicks(28));
     work().Curves[1].Points[3].P = Pt("9999", "9999");
+    work().EntryNo = std::string(75, 'E');
     ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
     EXPECT_NE(ReadBytes(paths.Src).find("     9999 9999\r\n"), std::string::npos);
+    EXPECT_EQ(paths.Src, srcDir() + std::string(75, 'E') + ".SRC");
 }
 
 TEST_F(SrcAxsWriterTest, SecondErrorPointAbove9999IsRefusedOnlyWhenTheSecondPairIsWritten)
@@ -298,10 +323,18 @@ TEST_F(SrcAxsWriterTest, SecondErrorPointAbove9999IsRefusedOnlyWhenTheSecondPair
     work().Curves[1].Points[2].ErrY[2].Y = "10290";
     EXPECT_FALSE(WriteSrcAxs(session, paths));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{
-        "CURVE 1, point 2: the pixel coordinate \"10290\" is above 9999 or longer than four digits; "
-        "the EXFOR compiler reads four"});
+        "CURVE 1, point 2, second Y error mark: the pixel coordinate \"10290\" is above 9999; "
+        "the EXFOR compiler reads four digits"});
     EXPECT_TRUE(SrcDirEmpty());
     EXPECT_TRUE(PrjDirEmpty()) << "refused before the project is saved";
+
+    // A second error mark that is no coordinate, the same way.
+    messages.shown.clear();
+    work().Curves[1].Points[2].ErrY[2] = Pt("0400", "");
+    EXPECT_FALSE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Curves are undetermined: CURVE 1, point 2, second Y "
+                                                         "error mark: the pixel Y is not set"});
+    EXPECT_TRUE(PrjDirEmpty());
 
     messages.shown.clear();
     work().Curves[1].Kind = 2;  // the save settles UnsymErr false
@@ -314,8 +347,85 @@ TEST_F(SrcAxsWriterTest, UnwritableSrcDirectoryGivesCurvesAreUndetermined)
     SymmetricWork(work());
     session.Paths.SrcDir = home.path().toStdString() + "/missing/SRC/";
     EXPECT_FALSE(WriteSrcAxs(session, paths));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Curves are undetermined"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Curves are undetermined: \"" + session.Paths.SrcDir +
+                                                         "12345.AXS\": the file cannot be created (No such file or "
+                                                         "directory)"});
     EXPECT_EQ(work().XAxes[1].Ticks[3].Y, "0500");
+}
+
+// The files are written beside the old ones and flushed before any takes their place:
+// a full disk leaves the previous pair whole and says why.
+TEST_F(SrcAxsWriterTest, AFullDiskLeavesThePreviousFilesAsTheyWere)
+{
+    UnsymmetricWork(work());
+    ASSERT_TRUE(WriteSrcAxs(session, paths));
+    struct Case {
+        TFileStep step;
+        const char* file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{TFileStep::Write, "A0001.SRC", "the file cannot be written (No space left on device)"},
+                          Case{TFileStep::Flush, "A0001_.AXS", "the file cannot be flushed to disk (No space left on "
+                                                               "device)"}}) {
+        messages.shown.clear();
+        work().Curves[1].Points[1].P = Pt("0222", "0555");
+        InjectFileFault(c.step, ENOSPC, c.file);
+        EXPECT_FALSE(WriteSrcAxs(session, paths));
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"Curves are undetermined: \"" + srcDir() + c.file + "\": " + c.reason});
+        EXPECT_EQ(ReadBytes(paths.Src), Golden("A0001.SRC"));
+        EXPECT_EQ(ReadBytes(paths.Axs), Golden("A0001.AXS"));
+        EXPECT_EQ(ReadBytes(paths.Src2), Golden("A0001_.SRC"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(srcDir()), fs::directory_iterator()), 4) << "no file left over";
+    }
+}
+
+// A coordinate is written as the four-digit number it reads as; a text that is no
+// coordinate stops the hand-off before anything is saved or written.
+class CoordinateTextInHandoff : public SrcAxsWriterTest, public ::testing::WithParamInterface<test::TCoordinateText> {};
+
+TEST_P(CoordinateTextInHandoff, IsWrittenInFourDigitsOrRefusedNamingThePoint)
+{
+    const test::TCoordinateText& c = GetParam();
+    SymmetricWork(work());
+    work().Curves[1].Points[2].P.X = c.text;
+    const bool written = WriteSrcAxs(session, paths);
+    EXPECT_EQ(written, c.isCoordinate && c.value <= 9999);
+    if (written) {
+        EXPECT_NE(ReadBytes(paths.Src).find("BEGC\r\n     0150 0400\r\nERX\r\n     0160 0400\r\nERY\r\n     0150 "
+                                            "0390\r\n     " + PadCoord(c.value) + " 0350\r\n"),
+                  std::string::npos);
+        return;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& text = messages.shown[0].text;
+    if (c.isCoordinate)
+        EXPECT_EQ(text, "CURVE 1, point 2: the pixel coordinate \"10000\" is above 9999; the EXFOR compiler reads "
+                        "four digits");
+    else if (*c.text == '\0')
+        EXPECT_EQ(text, "Curves are undetermined: CURVE 1, point 2: the pixel X is not set");
+    else
+        EXPECT_EQ(text, "Curves are undetermined: CURVE 1, point 2: the pixel X \"" + std::string(c.text) +
+                            "\" is not a pixel coordinate");
+    EXPECT_TRUE(SrcDirEmpty());
+    EXPECT_TRUE(PrjDirEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CoordinateTextInHandoff, ::testing::ValuesIn(test::kCoordinateTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Paths are bytes: a base directory named in Latin-1 takes the project and both files.
+TEST_F(SrcAxsWriterTest, ALatin1BaseDirectoryTakesTheProjectAndTheFiles)
+{
+    const std::string base = home.path().toStdString() + "/caf\xE9/";
+    LoadSettings(session, base);
+    SymmetricWork(work());
+    ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
+    EXPECT_EQ(paths.Src, base + "SRC/12345.SRC");
+    EXPECT_EQ(ReadBytes(paths.Src), Golden("12345.SRC"));
+    EXPECT_EQ(ReadBytes(paths.Axs), Golden("12345.AXS"));
+    EXPECT_TRUE(IsRegularFile(base + "PRJ/12345.prj"));
+    fs::remove_all(fs::path(base));  // QTemporaryDir cannot name it
 }
 
 TEST_F(SrcAxsWriterTest, ProjectNameWithADotIsRefusedBeforeTheFilesAreWritten)

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "curves/curve_kind.h"
+#include "model/file_io.h"
 #include "model/project_file.h"
 #include "model/settings.h"
 
@@ -58,6 +63,16 @@ struct Bytes {
         const int bytes = width * std::abs(heightField) * 4;
         raw("BM").i32(bytes + 54).i32(0).i32(54).i32(40).i32(width).i32(heightField).u16(1).u16(32).i32(0).i32(bytes);
         return raw(std::string(16, '\0'));
+    }
+    // The same with an info header of `infoSize` bytes and `gap` bytes before the pixels,
+    // as other programs write them.
+    Bytes& pictureHeader(int width, int heightField, int infoSize, int gap)
+    {
+        const int bytes = width * std::abs(heightField) * 4;
+        const int offset = 14 + infoSize + gap;
+        raw("BM").i32(offset + bytes).i32(0).i32(offset).i32(infoSize).i32(width).i32(heightField).u16(1).u16(32);
+        i32(0).i32(bytes).raw(std::string(static_cast<std::size_t>(infoSize - 24), '\0'));
+        return raw(std::string(static_cast<std::size_t>(gap), 'g'));
     }
 };
 
@@ -328,6 +343,38 @@ TEST_F(ProjectFile, PictureRecordsOfOtherFormsAreRead)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(ProjectFile, ThirtyTwoBitRecordsWithLargerHeadersOrAGapKeepTheirAlpha)
+{
+    const std::string head = fixtureFile().substr(0, fixtureFile().size() - (54 + 16) - 54);
+    const std::string pixels("\x01\x02\x03\x40\x04\x05\x06\x80", 8);  // 1 x 2, half transparent
+    struct Case {
+        const char* what;
+        int infoSize, gap, heightField;
+    };
+    const Case cases[] = {
+        {"124-byte header, top row first", 124, 0, -2},
+        {"124-byte header, bottom row first", 124, 0, 2},
+        {"40-byte header, pixels after a gap", 40, 12, -2},
+        {"108-byte header and a gap, bottom row first", 108, 6, 2},
+    };
+    for (const Case& c : cases) {
+        Bytes f;
+        f.raw(head).pictureHeader(1, c.heightField, c.infoSize, c.gap).raw(pixels).pictureHeader(0, 0, 124, 0);
+        const std::string path = put("PRJ/foreign.prj", f.b);
+        ASSERT_TRUE(LoadProject(session, path)) << c.what << ": " << boxes.Texts().back();
+        const int first = c.heightField < 0 ? 0 : 1;  // the row stored first
+        EXPECT_EQ(session.Pictures.Displayed.pixel(0, first), qRgba(3, 2, 1, 0x40)) << c.what;
+        EXPECT_EQ(session.Pictures.Displayed.pixel(0, 1 - first), qRgba(6, 5, 4, 0x80)) << c.what;
+        EXPECT_TRUE(session.Pictures.Unmarked.isNull()) << c.what;  // its 0 x 0 form opens too
+        // Saved in the digitizer's own form, the alpha bytes stay.
+        ASSERT_TRUE(SaveProject(session));
+        ASSERT_TRUE(LoadProject(session, path));
+        EXPECT_EQ(session.Pictures.Displayed.pixel(0, first), qRgba(3, 2, 1, 0x40)) << c.what;
+        EXPECT_EQ(bytesOf(path).size(), head.size() + 54 + 8 + 54) << c.what;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheWorkAsItWas)
 {
     const std::string good = fixtureFile();
@@ -394,6 +441,107 @@ TEST_F(ProjectFile, AFailedSaveKeepsThePreviousFile)
     EXPECT_EQ(bytesOf(base + "PRJ/K1.prj"), before);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("K1.prj"), std::string::npos);
+}
+
+// A save that fails at any step, the flush to disk included, reports the system's reason
+// and keeps the previous file; no temporary file is left behind.
+TEST_F(ProjectFile, AFailingStepOfTheSaveKeepsThePreviousFileAndSaysWhy)
+{
+    session.ResetWork("", 1);
+    session.Work().EntryNo = "F1";
+    ASSERT_TRUE(SaveProject(session));
+    const std::string path = session.ProjectFileName;
+    const std::string before = bytesOf(path);
+    struct Case {
+        TFileStep step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {TFileStep::Create, EACCES, "the file cannot be created (Permission denied)"},
+        {TFileStep::Write, ENOSPC, "the file cannot be written (No space left on device)"},
+        {TFileStep::Flush, EIO, "the file cannot be flushed to disk (Input/output error)"},
+        {TFileStep::Flush, ENOSPC, "the file cannot be flushed to disk (No space left on device)"},
+        {TFileStep::Rename, EBUSY, "the file cannot replace the old one (Device or resource busy)"},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        session.Work().XVar.Heading = "CHANGED";
+        InjectFileFault(c.step, c.error);
+        EXPECT_FALSE(SaveProject(session)) << c.reason;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Cannot save the project file \"" + path + "\": " + c.reason + "."});
+        EXPECT_EQ(bytesOf(path), before) << c.reason;
+        EXPECT_EQ(QDir(tmp.path() + "/PRJ").entryList(QDir::Files | QDir::Hidden), QStringList{"F1.prj"}) << c.reason;
+    }
+}
+
+TEST_F(ProjectFile, AFileSizeLimitFailsTheSaveWithAMessageInsteadOfEndingTheProgram)
+{
+    session.ResetWork("", 1);
+    session.Work().EntryNo = "L1";
+    ASSERT_TRUE(SaveProject(session));
+    const std::string before = bytesOf(session.ProjectFileName);
+    session.Pictures.Displayed = QImage(200, 200, QImage::Format_ARGB32);  // 160 000 bytes
+    session.Pictures.Displayed.fill(Qt::blue);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveProject(session);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("the file cannot be written (File too large)"), std::string::npos)
+        << boxes.shown[0].text;
+    EXPECT_EQ(bytesOf(session.ProjectFileName), before);
+}
+
+TEST_F(ProjectFile, ANameAtTheFileSystemLimitSavesAndALeftTemporaryFileIsRemoved)
+{
+    session.ResetWork("", 1);
+    const std::string name = std::string(251, 'n') + ".prj";  // 255 bytes
+    session.ProjectFileName = base + "PRJ/" + name;
+    ASSERT_TRUE(SaveProject(session)) << boxes.Texts().front();
+    // A save killed at the moment of its rename leaves its temporary file beside the
+    // project; the next save of that project removes it.
+    const std::string left = TemporaryPathFor(session.ProjectFileName);
+    EXPECT_LE(left.size(), session.ProjectFileName.size());
+    std::ofstream(left) << "cut short";
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(QDir(tmp.path() + "/PRJ").entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
+}
+
+// Paths are bytes: a base directory named in Latin-1, as old archives are, holds its
+// projects and settings like any other.
+TEST(Latin1Paths, AProjectUnderALatin1DirectorySavesOpensAndIsReopened)
+{
+    QTemporaryDir tmp;
+    const std::string base = tmp.path().toStdString() + "/caf\xE9/";
+    RecordingMessages boxes;
+    TDigitizerSession session(boxes);
+    LoadSettings(session, base);
+    EXPECT_EQ(session.Paths.PrjDir, base + "PRJ/");
+    EXPECT_TRUE(IsDirectory(base + "SRC/"));
+    session.ResetWork("/pics/fig\xE9.png", 0);
+    session.Pictures.Displayed = QImage(2, 2, QImage::Format_ARGB32);
+    session.Pictures.Displayed.fill(Qt::green);
+    ASSERT_TRUE(SaveProject(session)) << boxes.Texts().front();
+    const std::string path = base + "PRJ/fig\xE9.prj";
+    EXPECT_EQ(session.ProjectFileName, path);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(path)));
+
+    TDigitizerSession other(boxes);
+    LoadSettings(other, base);
+    ASSERT_TRUE(OpenProject(other, path));
+    EXPECT_EQ(other.Work().ImageFile, "/pics/fig\xE9.png");
+    TDigitizerSession third(boxes);
+    LoadSettings(third, base);
+    EXPECT_EQ(third.ProjectFileName, path);
+    CreateWork(third);
+    EXPECT_EQ(third.Pictures.Displayed.size(), QSize(2, 2));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.Texts().front();
+    std::filesystem::remove_all(std::filesystem::path(base));  // QTemporaryDir cannot name it
 }
 
 TEST_F(ProjectFile, StartAndOpen)

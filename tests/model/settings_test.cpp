@@ -177,6 +177,56 @@ TEST_F(Settings, UnreadableValuesGiveDefaultsAndSmallIntsKeepTheirLowByte)
     EXPECT_EQ(st.DefaultPrecision.MinFixed, 0.1);
 }
 
+TEST_F(Settings, IntegerTextsWithADoubledSignOrBeyond32BitsGiveTheDefault)
+{
+    struct Case {
+        const char* text;
+        std::int32_t width;
+    };
+    const Case cases[] = {
+        {"--7", 1055},
+        {"+-5", 1055},
+        {"-+5", 1055},
+        {"-$-5", 1055},
+        {"-9223372036854775808", 1055},
+        {"--9223372036854775808", 1055},
+        {"99999999999999999999999", 1055},
+        {"-2147483649", 1055},
+        {"$100000000", 1055},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"+12", 12},
+        {"-$10", -16},
+        {"0x1f", 31},
+        {"$", 1055},
+        {"1 2", 1055},
+    };
+    for (const Case& c : cases) {
+        writeFile(std::string("[Options]\nMain window width=") + c.text + "\n");
+        LoadSettings(session, base);
+        EXPECT_EQ(session.Settings.MainWidth, c.width) << c.text;
+    }
+}
+
+TEST_F(Settings, RealsSurviveASaveAndARestartExactlyAndNonFiniteTextsGiveTheDefault)
+{
+    LoadSettings(session, base);
+    session.Settings.ZoomFactor = 0.1 + 0.2;  // needs 17 significant digits
+    session.Settings.DefaultPrecision.MinFixed = 1.0 / 3.0;
+    session.Settings.ColumnPrecision[5].MaxFixed = 5e-324;
+    session.Settings.ColumnPrecision[6].MaxFixed = -1.7976931348623157e308;
+    ASSERT_TRUE(SaveSettings(session));
+    TDigitizerSession again(boxes);
+    LoadSettings(again, base);
+    EXPECT_EQ(again.Settings, session.Settings);
+
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "+-1", "0x1p3"}) {
+        writeFile(std::string("[Sets]\nZoom Factor=") + text + "\n");
+        LoadSettings(session, base);
+        EXPECT_EQ(session.Settings.ZoomFactor, 3.0) << text;
+    }
+}
+
 TEST_F(Settings, PictureDirectoryFollowsBMPFilesOnlyWhileItExists)
 {
     const QString pics = tmp.path() + "/my pics";

@@ -1,6 +1,7 @@
 // The check of a work before compilation: its messages, their order and the min-max rule.
 #include <gtest/gtest.h>
 
+#include "model/coordinate_texts.h"
 #include "model/session.h"
 #include "model/validation.h"
 
@@ -139,10 +140,13 @@ TEST_F(ValidationTest, AxisMessagesComeXFirstAndOnlyForAxesInUse)
 }
 
 struct MinMaxCase {
+    const char* name;
     const char* lo;
     const char* hi;
     bool flagged;
 };
+
+void PrintTo(const MinMaxCase& c, std::ostream* os) { *os << c.name << " (" << c.lo << ", " << c.hi << ")"; }
 
 class MinMaxSpread : public ValidationTest, public ::testing::WithParamInterface<MinMaxCase> {};
 
@@ -160,8 +164,11 @@ TEST_P(MinMaxSpread, PairsMoreThanFivePixelsApartAreNamedByPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, MinMaxSpread,
-                         ::testing::Values(MinMaxCase{"0200", "0205", false}, MinMaxCase{"0200", "0206", true},
-                                           MinMaxCase{"0206", "0200", true}, MinMaxCase{"200", "0195", false}));
+                         ::testing::Values(MinMaxCase{"FiveApartPasses", "0200", "0205", false},
+                                           MinMaxCase{"SixApartIsNamed", "0200", "0206", true},
+                                           MinMaxCase{"SixApartDownwardsIsNamed", "0206", "0200", true},
+                                           MinMaxCase{"UnpaddedTextPasses", "200", "0195", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ValidationTest, UnfinishedMinMaxPairStopsTheCheck)
 {
@@ -182,6 +189,49 @@ TEST_F(ValidationTest, UnfinishedMinMaxPairStopsTheCheck)
     }
     // Nothing of curve 2 was checked.
     EXPECT_EQ(session.Diagnostics, Lines{"NO Entry Number"});
+}
+
+// A coordinate text is a number only when it is digits alone: in a min-max pair any
+// other text stops the check, naming the point; as a tick position it is a scale error.
+class CoordinateTextInValidation : public ValidationTest,
+                                   public ::testing::WithParamInterface<test::TCoordinateText> {};
+
+TEST_P(CoordinateTextInValidation, ConvertsOnlyWhenItIsDigitsAlone)
+{
+    const test::TCoordinateText& c = GetParam();
+    CompleteWork(work());
+    TCurve& pairs = work().Curves[1];
+    pairs.MinMax = true;
+    pairs.Points[1].ErrY[1] = {c.text, "0400"};
+    pairs.Points[1].ErrY[2] = {"0096", "0300"};
+    if (c.isCoordinate) {
+        EXPECT_EQ(Run(), c.value - 96 > 5 ? Lines{"CURVE 1: Error in Min_Max Array - #1"} : Lines{});
+    } else {
+        try {
+            Run();
+            ADD_FAILURE() << "the check went on";
+        } catch (const ValidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("CURVE 1: point 1"), std::string::npos) << e.what();
+        }
+    }
+
+    pairs.MinMax = false;
+    work().XAxes[1].Ticks[2].X = c.text;
+    const bool notACoordinate =
+        Run() == Lines{"X Axis 1: Error in Axis Scale - the position of tick 2 is not a pixel coordinate"};
+    EXPECT_EQ(notACoordinate, !c.isCoordinate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CoordinateTextInValidation, ::testing::ValuesIn(test::kCoordinateTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Axis names come from the project file: a control character in one is shown escaped.
+TEST_F(ValidationTest, ControlCharactersOfNamesAreShownEscaped)
+{
+    CompleteWork(work());
+    work().XAxes[1].Name = "X\x1B[2J";
+    work().XAxes[1].TickCount = 0;
+    EXPECT_EQ(Run(), Lines{"X\\x1B[2J: NO Ticks"});
 }
 
 }  // namespace
