@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "axes/dictionary_import.h"
+#include "curves/extract_mode.h"
 #include "handoff/src_axs_writer.h"
 #include "model/project_file.h"
 #include "model/session.h"
@@ -78,6 +79,7 @@ int RunWriteSrcMode(const std::string& projectFile)
 std::optional<int> RunBatchMode(int& argc, char** argv)
 {
     if (argc < 2) return std::nullopt;
+    if (std::strcmp(argv[1], "--extract") == 0) return RunExtractMode(argc, argv);
     if (std::strcmp(argv[1], "--import-dictionary") == 0) return RunImportDictionaryMode(argc, argv);
     const bool validate = std::strcmp(argv[1], "--validate") == 0;
     const bool writeSrc = std::strcmp(argv[1], "--write-src") == 0;

@@ -17,7 +17,15 @@ inline constexpr const char* kBatchModesUsage =
     "  --import-dictionary FILE replace the dictionaries of data headings (24) and units\n"
     "                           (25) by those of the IAEA dictionary backup file FILE,\n"
     "                           print how many it read; exit 0 after success, 1 when the\n"
-    "                           file is refused (the dictionary then stays as it was)\n";
+    "                           file is refused (the dictionary then stays as it was)\n"
+    "  --extract PROJECT.prj --curve N --colour RRGGBB [--tolerance T]\n"
+    "            [--region X1,Y1,X2,Y2] [--mode line|markers] [--step S] [--size MIN,MAX]\n"
+    "                           find the points of curve N by their colour in the\n"
+    "                           project's picture and add them to the curve; defaults:\n"
+    "                           the box of the curve's axes, tolerance 100 (0..255 in\n"
+    "                           each of red, green and blue), line, step 1 pixel, blob\n"
+    "                           area 4,2000 pixels; saves the project and prints how\n"
+    "                           many points were added; exit 0, or 1 with a message\n";
 
 // Runs the mode named by argv[1] ("--validate", "--write-src" or "--import-dictionary")
 // and returns the exit status; nothing when argv names none of them. Creates the core
