@@ -2,8 +2,17 @@
 // The curve editing panel: the curve list over the curve editor with its point lists and
 // mark buttons. It arms the curve input modes whose clicks the picture view hands to the
 // input-mode logic.
+//
+// The panel attaches its editor to the input modes when it is created; the input modes
+// must outlive it or be given another editor before it goes.
 #include <QFrame>
+#include <array>
 
+#include "curves/curve_editor.h"
+#include "curves/curve_list_logic.h"
+#include "curves/ui/crv_edt_frm.h"
+#include "curves/ui/crv_frm.h"
+#include "curves/ui/point_list_model.h"
 #include "model/session.h"
 #include "workspace/input_modes.h"
 #include "workspace/picture_marks.h"
@@ -25,13 +34,60 @@ public:
     // Shows what a click on the picture changed (rows, selection, the return to the start).
     void ApplyInputResult(const TInputResult& result);
 
+    // The two parts, for the window's layout and for tests.
+    TCrvFrm* CrvFrm() const { return crvFrm_; }
+    TCrvEdtFrm* CrvEdtFrm() const { return edtFrm_; }
+    const TCurveEditor& Editor() const { return editor_; }
+
 signals:
     void ProcessingCommandsChanged();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     TDigitizerSession& session_;
     TInputModes& modes_;
     TPictureMarks& marks_;
+
+private:
+    void connectList();
+    void connectEditor();
+
+    // Disarms, clears the highlight and writes the editor into the curve it shows; the
+    // curve's row takes the curve's name.
+    void storeShown();
+    void applyMarks(const TInputResult& r) { marks_.Apply(r.Marks); }
+    void fillCurveList();
+    void refreshCaption();
+    // Shows the curve of the editor (or hides the editor when it shows none).
+    void showCurve();
+    void fillAxisBox(QComboBox* box, bool isX);
+    // While the panel is on screen, the selected row of the curve shown is drawn in the
+    // last-point colour, as every row selected afterwards is.
+    void highlightSelected();
+    // The lists tell their views what changed; the selected row of the list shown is
+    // selected in its view and scrolled into view.
+    void refreshRows();
+    // Button enabling and colours, the pages shown and "Symmetric Error".
+    void refreshButtons();
+    void refresh()
+    {
+        refreshRows();
+        refreshButtons();
+    }
+    void pressMode(TCurveMode mode);
+    void deleteRow();
+    void pointListSelected(TRowList list);
+
+    TPointListModel* model(TRowList list) const { return models_[static_cast<std::size_t>(list)]; }
+
+    TCurveEditor editor_;
+    TCurveListLogic logic_;
+    TCrvFrm* crvFrm_;
+    TCrvEdtFrm* edtFrm_;
+    std::array<TPointListModel*, 3> models_{};
+    // Set while the panel fills its controls: their change events do nothing then.
+    bool loading_ = false;
 };
 
 }  // namespace tracely
