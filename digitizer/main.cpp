@@ -1,40 +1,63 @@
-// tracely: the digitizer. Without options it opens the main window; the options below
-// work without a display.
+// tracely: the digitizer. Without options it opens the main window (with a project file
+// named, that project); the headless modes and the options below need no display.
+#include <QTimer>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "handoff/batch_modes.h"
+#include "workspace/command_line.h"
 #include "workspace/ui/guarded_application.h"
-#include "workspace/ui/main_frm.h"
+#include "workspace/ui/start_up.h"
 
 namespace {
 
 const char* const kUsage =
-    "Usage: tracely [OPTION]\n"
-    "Digitize a picture of a graph into an EXFOR entry.\n"
+    "Usage: tracely [PROJECT.prj]\n"
+    "       tracely OPTION ...\n"
+    "Digitize a picture of a graph into an EXFOR entry. With a project file named, the\n"
+    "window opens that project.\n"
     "\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n";
+
+void PrintUsage(std::FILE* to)
+{
+    std::fputs(kUsage, to);
+    std::fputs(tracely::kBatchModesUsage, to);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            std::fputs(tracely::kBatchModesUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("tracely %s\n", TRACELY_VERSION);
-            return 0;
-        }
-    }
+    // The headless modes first: they read their own arguments.
     if (std::optional<int> status = tracely::RunBatchMode(argc, argv)) return *status;
+
+    using TAction = tracely::TCommandLine::TAction;
+    const tracely::TCommandLine line = tracely::ParseCommandLine(argc, argv);
+    switch (line.Action) {
+    case TAction::ShowHelp: PrintUsage(stdout); return 0;
+    case TAction::ShowVersion: std::printf("tracely %s\n", TRACELY_VERSION); return 0;
+    case TAction::Refuse:
+        std::fprintf(stderr, "tracely: %s\n", line.Error.c_str());
+        PrintUsage(stderr);
+        return 2;
+    case TAction::OpenWindow: break;
+    }
+    std::string project = line.Project;
+    if (!project.empty()) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(project, ec);
+        if (!ec) project = absolute.string();
+    }
+
     tracely::TGuardedApplication app(argc, argv);
-    tracely::TMainFrm window;
-    app.SetMessages(&window.Messages());
-    window.show();
+    tracely::TDigitizerWindows windows = tracely::StartDigitizer(app);
+    if (!project.empty()) {
+        // As "Open" does, once the window has come up.
+        tracely::TMainFrm* window = windows.Window.get();
+        QTimer::singleShot(0, window, [window, project] { window->OpenProjectFile(project); });
+    }
     return app.exec();
 }

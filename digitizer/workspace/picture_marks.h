@@ -4,6 +4,7 @@
 // the picture are never touched. After each operation `Changed` is called with the
 // picture rectangle that changed, so the view repaints only that area.
 #include <QRect>
+#include <QRgb>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "workspace/input_requests.h"
 
 namespace tracely {
+
+// The opaque picture colour of a colour of the work (0x00BBGGRR).
+QRgb RgbOfColor(TColor color);
 
 class TPictureMarks {
 public:
@@ -41,6 +45,10 @@ public:
     std::function<void(const QRect&)> Changed;
 
 private:
+    class TPixelRun;
+    void Mark(TMarkShape shape, bool restore, QRgb rgb, int x, int y);
+    void Finish(const TPixelRun& run);
+
     TWorkPictures& pictures_;
     int armLength_ = 4;
     TColor drawingColor_ = 0;

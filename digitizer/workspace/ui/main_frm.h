@@ -1,30 +1,279 @@
 #pragma once
+// The main window of the digitizer. It leads the user through four step pages ("Image
+// Edit Mode", "Entry + Variables", "Axes", "Curves") beside the picture, owns the menus,
+// the toolbar and the actions for new works, projects, compilation and picture
+// transforms, and keeps the panels and the work in step: whenever a page is left or a
+// file operation begins, the panels' contents are stored into the work.
+//
+// Creating it reads the settings and makes the service directories; its first show
+// creates the work, which reopens the last project; closing asks "Exit Tracely?", saves
+// the project and the settings.
 #include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
 
 #include "model/session.h"
+#include "workspace/click_rules.h"
+#include "workspace/input_modes.h"
+#include "workspace/picture_marks.h"
 #include "workspace/ui/qt_messages.h"
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QStandardItemModel;
+class QToolBar;
+class QToolButton;
 
 namespace tracely {
 
-// The main window of the digitizer. Creating it reads the settings and makes the
-// service directories; its first show creates the work, which reopens the last
-// project; closing saves the project and the settings.
+class IMainDialogs;
+class QtMagnifier;
+class QtValueDialog;
+class TAxEdtFrm;
+class TButtonPages;
+class TCptFrm;
+class TCrvAllEdtFrm;
+class TDtMdl;
+class THdFrm;
+class TImgView;
+
+// Replacements of the window's message boxes and dialogs (tests give the answers); a
+// null member takes the window's own.
+struct TMainFrmHooks {
+    IMessages* Messages = nullptr;
+    IMainDialogs* Dialogs = nullptr;
+    IValueDialog* Values = nullptr;
+    IMagnifier* Magnifier = nullptr;
+};
+
 class TMainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainFrm(QWidget* parent = nullptr);
+    // The pages of MnPg and AxPg, in their order.
+    enum { ImgPage = 0, CmnPage = 1, AxPage = 2, CrvPage = 3, TtlPage = 4 };
+    enum { XaxPage = 0, YaxPage = 1 };
+
+    explicit TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks = {}, QWidget* parent = nullptr);
+    ~TMainFrm() override;
 
     TDigitizerSession& Session() { return session_; }
-    IMessages& Messages() { return messages_; }
+    IMessages& Messages() { return *messages_; }
+    TInputModes& Modes() { return modes_; }
+    TPictureMarks& Marks() { return marks_; }
+    // The capture form created at start-up; the window makes its own when none is given.
+    void SetCaptureForm(TCptFrm* form);
+    // The "Files" menu, for entries that other parts of the program add.
+    QMenu* FilesMenu() const { return filesMenu_; }
+
+    // ---- Window state ------------------------------------------------------------------
+    bool Initialized() const { return initialized_; }
+    bool StartPage() const { return startPage_; }
+    int Step() const { return step_; }
+    int DigitState() const { return modes_.DigitState(); }
+    bool MouseInImage() const { return mouseInImage_; }
+    int ImgWidth() const { return imgWidth_; }
+    int ImgHeight() const { return imgHeight_; }
+    // The picture area's offset inside the window (pop-ups open at the mouse).
+    int ImgTop() const;
+    int ImgLeft() const;
+
+    // ---- Operations used by the panels and the actions -----------------------------------
+    // The panels into the work, then the work saved. True when the work was saved or had
+    // nothing to save; false after a failed save (reported) or a cancelled save dialog.
+    bool CommitAndSave();
+    void CommitEntry();
+    void RefillPanels();
+    void SetImageEditAllowed(bool allowed);
+    void ShowSourceLabel();
+    void StartNewWork(const std::string& imageFile, std::int32_t source);
+    void ShowStepTabs(bool visible);
+    // The clipboard picture into both pictures; false (after a message) when the
+    // clipboard holds none or one that cannot serve, and then nothing changed.
+    bool PasteClipboardImage();
+
+public slots:
+    void nwFileExecute();
+    void nwClpExecute();
+    void nwCptExecute();
+    void cmExitExecute();
+    void hlpAbtExecute();
+    void imgRotExecute();
+    void imgSkwExecute();
+    void cmSaveExecute();
+    void cmOpenExecute();
+    void prcEXFORExecute();
+    void prcCmplExecute();
+    void imgExportExecute();
+    // Opens the project `path` as "Open" does after its dialog (the command line).
+    bool OpenProjectFile(const std::string& path);
+    // The enabling rules of the actions.
+    void UpdateActions();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QtMessages messages_;
-    TDigitizerSession session_{messages_};
-    bool workCreated_ = false;
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void buildPages();
+    QWidget* buildImagePage();
+    QWidget* buildEntryPage();
+    QWidget* buildAxesPage();
+    QWidget* buildCurvesPage();
+    QWidget* buildStartPage();
+    QWidget* buildPictureSide();
+    void connectPanels();
+
+    // Page handlers.
+    void mainPageHidden(int page);
+    void mainPageShown(int page);
+    void axisPageHidden(int page);
+    void axisPageShown(int page);
+    void ImgTabShow();
+    void CmnTabShow();
+    void CmnTabHide();
+    void AxTabShow();
+    void AxTabHide();
+    void XaxTabHide();
+    void YaxTabHide();
+    void CrvTabShow();
+    void CrvTabHide();
+    void btnNextClick();
+    void BckVrBtnClick();
+    void NxtVrBtnClick();
+    void VrblGrpClick();
+    void NxtAxBtnClick();
+    void BckAXBtnClick();
+    void BckCrvBtnClick();
+    void refreshAxisPage();
+    // The panels show the work (the first show is over and no refill is under way).
+    bool panelsHoldWork() const;
+    void showMainPage(int page);
+    void showAxisPage(int page);
+
+    // The picture.
+    void ScaleBarChange(int position);
+    void resetZoom();
+    void setPictures(const QImage& picture);
+    void picturesReplaced();
+    void ImgMouseMove(int px, int py);
+    void ImgMouseDown(TMouseButton button, int px, int py, QPoint global);
+    void applyInputResult(const TInputResult& result);
+    void setHeaderSection(int section, const std::string& text);
+
+    // Saves the work in use before another replaces it; false when it is to stay.
+    bool saveBeforeReplacing();
+    void startFromClipboard(std::int32_t source);
+    void captureFinished();
+    bool validateAndWrite();
+    void compileAction(bool runCompiler);
+
+    TDtMdl& dictionary_;
+    std::unique_ptr<QtMessages> ownMessages_;
+    IMessages* messages_;
+    TDigitizerSession session_;
+    std::unique_ptr<QtValueDialog> ownValues_;
+    TInputModes modes_;
+    TPictureMarks marks_;
+    std::unique_ptr<IMainDialogs> ownDialogs_;
+    IMainDialogs* dialogs_;
+    std::unique_ptr<QtMagnifier> ownMagnifier_;
+    IMagnifier* magnifier_;
+    QPointer<TCptFrm> captureForm_;
+    std::unique_ptr<TCptFrm> ownCapture_;  // made at the first screenshot when none was given
+
+    bool initialized_ = false;
+    bool startPage_ = false;
+    int step_ = 0;
+    bool mouseInImage_ = false;
+    int imgWidth_ = 0;
+    int imgHeight_ = 0;
+    bool imageEditAllowed_ = true;
+    bool stepTabsShown_ = true;
+    bool closing_ = false;
+    bool saveCancelled_ = false;
+    bool refilling_ = false;  // the last CommitAndSave ended in a cancelled dialog
+
+public:
+    // Actions (object names after their handlers).
+    QAction* nwFile;
+    QAction* nwClp;
+    QAction* nwCpt;
+    QAction* cmExit;
+    QAction* hlpAbt;
+    QAction* imgRot;
+    QAction* imgSkw;
+    QAction* imgAdj;
+    QAction* imgClr;
+    QAction* imgEdt;
+    QAction* cmSave;
+    QAction* cmOpen;
+    QAction* prcEXFOR;
+    QAction* prcCmpl;
+    QAction* imgExport;
+    QAction* rcntPrj;  // "Recent Projects": disabled, no items
+
+    // Controls (object names as here).
+    QToolBar* CntrlBr;
+    QToolBar* ToolBar4;
+    QGroupBox* ZmGrp;
+    QLabel* ZmPrcLbl;
+    QSlider* ScaleBar;
+    QSplitter* Splitter;
+    TButtonPages* MnPg;
+    QWidget* ImgTab;
+    QWidget* CmnTab;
+    QWidget* AxTab;
+    QWidget* CrvTab;
+    QWidget* TtlSht;
+    QPushButton* RotBtn;
+    QPushButton* SkwBtn;
+    QPushButton* AdjBtn;
+    QPushButton* ClrModeBtn;
+    QPushButton* EdtImgBtn;
+    QPushButton* btnNext;
+    QLineEdit* EntrEdt;
+    QGroupBox* VrblGrp;
+    QButtonGroup* VrblBtns;
+    QGroupBox* FrstGrp;
+    QGroupBox* ScndGrp;
+    THdFrm* VrHdFrm1;
+    THdFrm* VrHdFrm2;
+    QPushButton* BckVrBtn;
+    QPushButton* NxtVrBtn;
+    TButtonPages* AxPg;
+    QWidget* XaxTab;
+    QWidget* YaxTab;
+    TAxEdtFrm* XEdtFrm;
+    TAxEdtFrm* YEdtFrm;
+    QPushButton* BckAXBtn;
+    QPushButton* NxtAxBtn;
+    TCrvAllEdtFrm* CrvAllEdtFrm;
+    QPushButton* BckCrvBtn;
+    QHeaderView* HdCntrl;
+    QGroupBox* ImgBx;
+    QStackedWidget* ImgPg;
+    TImgView* Img;
+    TImgView* DopImg;
+
+private:
+    QMenu* filesMenu_ = nullptr;
+    QMenu* imageMenu_ = nullptr;
+    QStandardItemModel* headerModel_ = nullptr;
 };
 
 }  // namespace tracely

@@ -1,18 +1,62 @@
-// The main window's start and stop: settings and service directories at creation, the
-// last project reopened at the first show, project and settings saved at close.
+// The main window: start and stop with the settings and the last project, the step
+// pages and what leaving them stores, the first click that fixes the picture, new works
+// from pictures that cannot serve, open and save that fail, export, the compile action's
+// "Break", and an accessible name on every control a user can reach.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "model/project_file.h"
-#include "model/session.h"
-#include "model/settings.h"
-#include "workspace/ui/main_frm.h"
+#include "main_frm_fixture.h"
+#include "workspace/ui/button_pages.h"
+#include "workspace/ui/img_view.h"
 
 using namespace tracely;
+
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Puts the mouse over the picture and presses a button at view position (x, y).
+void PressOnPicture(TMainFrm& w, Qt::MouseButton button, QPoint at)
+{
+    QWidget* viewport = w.Img->viewport();
+    QEnterEvent enter(at, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &enter);
+    QTest::mousePress(viewport, button, {}, at);
+}
+
+}  // namespace
 
 class MainFrmTest : public QObject {
     Q_OBJECT
@@ -23,47 +67,339 @@ private slots:
         home_ = std::make_unique<QTemporaryDir>();
         QVERIFY(home_->isValid());
         qputenv("TRACELY_HOME", home_->path().toUtf8());
+        QGuiApplication::clipboard()->clear();
     }
 
     void cleanup() { qunsetenv("TRACELY_HOME"); }
 
-    void creationMakesTheServiceDirectoriesAndShowsTheCaption()
+    void firstStartWithoutSettingsShowsTheStartPageWithoutStepTabs()
     {
-        TMainFrm window;
-        QCOMPARE(window.objectName(), QString("MainFrm"));
-        QCOMPARE(window.windowTitle(), QString("Tracely 3.5"));
+        TestWindow w;
+        QCOMPARE(w->objectName(), QString("MainFrm"));
+        QCOMPARE(w->windowTitle(), QString("Tracely 3.5"));
         for (const char* dir : {"PRJ", "SRC", "INI", "EXE", "BMP"})
             QVERIFY2(std::filesystem::is_directory(home() + dir), dir);
-        window.show();
-        QCOMPARE(window.Session().Work().ImageSource, -1);  // no project yet: no work
+        QVERIFY(!w->Initialized());
+        w->show();
+        QVERIFY(w->Initialized());
+        QVERIFY(w->StartPage());
+        QCOMPARE(w->MnPg->CurrentPage(), w->TtlSht);
+        for (int page : {TMainFrm::ImgPage, TMainFrm::CmnPage, TMainFrm::AxPage, TMainFrm::CrvPage})
+            QVERIFY(!w->MnPg->IsButtonVisible(page));
+        QStringList lines;
+        for (QLabel* l : w->TtlSht->findChildren<QLabel*>()) lines << l->text();
+        QCOMPARE(lines, (QStringList{"Use menu FILES,", "commands NEW, OPEN", "to start digitization"}));
+        QCOMPARE(w->HdCntrl->model()->headerData(2, Qt::Horizontal).toString(), QString("No Image"));
+        QCOMPARE(w->DigitState(), 0);
+        QVERIFY(!w->cmSave->isEnabled());
+        QVERIFY(!w->prcEXFOR->isEnabled());
+        QVERIFY(w.messages.shown.empty());
     }
 
-    void firstShowReopensTheLastProjectAndCloseSavesIt()
+    void startWithSettingsNamingAProjectShowsItsEntryAndTheMagnifierAtOnce()
     {
-        {  // an earlier run left project 12345 and the settings naming it
-            RecordingMessages messages;
-            TDigitizerSession earlier(messages);
-            LoadSettings(earlier, home());
-            earlier.ResetWork("", 1);
-            earlier.Work().EntryNo = "12345";
-            QVERIFY(SaveProject(earlier));
-            QVERIFY(SaveSettings(earlier));
-        }
-        const std::string project = home() + "PRJ/12345.prj";
+        const std::string project = LeaveProject(home(), "12345");
+        QVERIFY(!project.empty());
+        TestWindow w;
+        w->show();
+        QCOMPARE(w->Session().ProjectFileName, project);
+        QVERIFY(!w->StartPage());
+        QCOMPARE(w->MnPg->CurrentPage(), w->CmnTab);
+        QCOMPARE(w->EntrEdt->text(), QString("12345"));
+        QCOMPARE(w->ImgBx->title(), QString("12345.PRJ"));
+        QCOMPARE(w->DigitState(), 1);
+        QCOMPARE(w->ImgWidth(), 300);
+        PressOnPicture(*w, Qt::LeftButton, {5, 5});
+        QCOMPARE(w.magnifier.opened, 0);
+        PressOnPicture(*w, Qt::RightButton, {5, 5});
+        QCOMPARE(w.magnifier.opened, 1);
+    }
+
+    void closeAskedYesSavesTheProjectAndTheSettings()
+    {
+        const std::string project = LeaveProject(home(), "12345");
         {
-            TMainFrm window;
-            window.show();
-            QCOMPARE(window.Session().ProjectFileName, project);
-            QCOMPARE(window.Session().Work().EntryNo, std::string("12345"));
-            window.Session().Work().XVar.Heading = "EN";
-            window.close();
+            TestWindow w;
+            w->show();
+            w->EntrEdt->setText("12346");
+            w.messages.answers = {true};
+            QVERIFY(w->close());
+            QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Exit Tracely?"});
         }
         RecordingMessages messages;
         TDigitizerSession next(messages);
         LoadSettings(next, home());
         QCOMPARE(next.ProjectFileName, project);
         QVERIFY(LoadProject(next, project));
-        QCOMPARE(next.Work().XVar.Heading, std::string("EN"));
+        QCOMPARE(next.Work().EntryNo, std::string("12346"));
+    }
+
+    void closeAnsweredNoKeepsTheWindowAndStoresNothing()
+    {
+        const std::string project = LeaveProject(home(), "12345");
+        const std::string projectBefore = FileBytes(project);
+        const std::string settingsBefore = FileBytes(home() + "TracelyWzrd.Ini");
+        TestWindow w;
+        w->show();
+        w->EntrEdt->setText("99999");
+        QVERIFY(!w->close());  // the answer queue is empty: No
+        QVERIFY(w->isVisible());
+        QCOMPARE(FileBytes(project), projectBefore);
+        QCOMPARE(FileBytes(home() + "TracelyWzrd.Ini"), settingsBefore);
+        QCOMPARE(w->Session().Work().EntryNo, std::string("12345"));
+    }
+
+    void stepButtonsWalkThePagesAndLeavingTheEntryPageStoresIt()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        w->EntrEdt->setText("22222");
+        w->VrblBtns->button(2)->click();
+        QVERIFY(w->FrstGrp->isVisible());
+        QVERIFY(w->ScndGrp->isVisible());
+        w->VrblBtns->button(1)->click();
+        QVERIFY(w->FrstGrp->isVisible());
+        QVERIFY(!w->ScndGrp->isVisible());
+
+        struct Step {
+            QPushButton* button;
+            QWidget* page;
+            QWidget* axisPage;  // the "Axes" sub-page, where it matters
+            int step;
+        };
+        const Step walk[] = {
+            {w->NxtVrBtn, w->AxTab, w->XaxTab, 2}, {w->NxtAxBtn, w->AxTab, w->YaxTab, 3},
+            {w->NxtAxBtn, w->CrvTab, w->XaxTab, 4}, {w->BckCrvBtn, w->AxTab, w->YaxTab, 3},
+            {w->BckAXBtn, w->AxTab, w->XaxTab, 2}, {w->BckAXBtn, w->CmnTab, w->XaxTab, 1},
+            {w->BckVrBtn, w->ImgTab, nullptr, 0}, {w->btnNext, w->CmnTab, nullptr, 1},
+        };
+        for (const Step& s : walk) {
+            const QString at = s.button->objectName() + " to " + s.page->objectName();
+            s.button->click();
+            QVERIFY2(w->MnPg->CurrentPage() == s.page, qPrintable(at));
+            if (s.axisPage) QVERIFY2(w->AxPg->CurrentPage() == s.axisPage, qPrintable(at));
+            QVERIFY2(w->Step() == s.step, qPrintable(at + " step " + QString::number(w->Step())));
+            if (s.button == w->NxtVrBtn) {
+                // Leaving "Entry + Variables" stored the entry number and the variables.
+                QCOMPARE(w->Session().Work().EntryNo, std::string("22222"));
+                QCOMPARE(w->Session().Work().VarCount, 1);
+            }
+        }
+    }
+
+    void firstAcceptedClickForbidsImageEditsUntilAProjectWithoutPointsIsOpened()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        QVERIFY(w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
+        QVERIFY(w->imgRot->isEnabled() && w->imgSkw->isEnabled() && w->BckVrBtn->isEnabled());
+        w->Modes().PressAxisButton(true, TAxisMode::Basic, w->Session().Work().XAxes[1]);
+        QCOMPARE(w->DigitState(), 2);
+        PressOnPicture(*w, Qt::LeftButton, {10, 12});
+        QCOMPARE(w->Session().Work().XAxes[1].BasicStart.X.str(), std::string("0010"));
+        QVERIFY(!w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
+        QVERIFY(!w->imgRot->isEnabled() && !w->imgSkw->isEnabled() && !w->BckVrBtn->isEnabled());
+        // The cross was drawn into the shown picture, not into its unmarked copy.
+        QVERIFY(w->Session().Pictures.Displayed.pixel(10, 12) != w->Session().Pictures.Unmarked.pixel(10, 12));
+
+        const std::string clean = LeaveProject(home(), "33333");
+        QVERIFY(w->OpenProjectFile(clean));
+        QVERIFY(w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
+        QVERIFY(w->imgRot->isEnabled() && w->imgSkw->isEnabled() && w->BckVrBtn->isEnabled());
+        QCOMPARE(w->EntrEdt->text(), QString("33333"));
+        QCOMPARE(w->DigitState(), 1);
+    }
+
+    void openingAProjectWithPointsHidesTheImagePage()
+    {
+        const std::string digitized = LeaveProject(home(), "44444", true);
+        TestWindow w;
+        w->show();
+        QVERIFY(!w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
+        QVERIFY(w->OpenProjectFile(digitized));
+        QCOMPARE(w->MnPg->CurrentPage(), w->CmnTab);
+        QVERIFY(!w->imgRot->isEnabled());
+    }
+
+    void openThatFailsLeavesTheWorkShownAndNamesTheFile()
+    {
+        const std::string project = LeaveProject(home(), "12345");
+        const std::string damaged = home() + "PRJ/damaged.prj";
+        std::ofstream(damaged, std::ios::binary) << "not a project";
+        TestWindow w;
+        w->show();
+        w.dialogs.openNames = {damaged};
+        w->cmOpenExecute();
+        QVERIFY(Contains(w.messages.Texts(), damaged));
+        QCOMPARE(w->Session().ProjectFileName, project);
+        QCOMPARE(w->Session().Work().EntryNo, std::string("12345"));
+        QCOMPARE(w->Session().Pictures.Displayed.size(), QSize(300, 200));
+        RecordingMessages messages;
+        TDigitizerSession next(messages);
+        LoadSettings(next, home());
+        QCOMPARE(next.ProjectFileName, project);  // the next start reopens the good one
+    }
+
+    void saveThatFailsKeepsTheWorkAndReportsNoSuccess()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        w->Session().ProjectFileName = home() + "gone/12345.prj";
+        w->cmSaveExecute();
+        QVERIFY(Contains(w.messages.Texts(), home() + "gone/12345.prj"));
+        QVERIFY(!Contains(w.messages.Texts(), "was saved"));
+        QCOMPARE(w->Session().Work().EntryNo, std::string("12345"));
+    }
+
+    void undecodablePictureFileChangesNothing()
+    {
+        const std::string project = LeaveProject(home(), "12345");
+        const std::string junk = home() + "BMP/figure.jpg";
+        std::ofstream(junk, std::ios::binary) << "\xFF\xD8\xFF garbage that is no JPEG";
+        TestWindow w;
+        w->show();
+        const QImage before = w->Session().Pictures.Displayed;
+        w.dialogs.pictureNames = {junk};
+        w->nwFileExecute();
+        QCOMPARE(w.messages.shown.size(), std::size_t(1));
+        QCOMPARE(w.messages.shown[0].caption, std::string("ERROR"));
+        QCOMPARE(w->Session().ProjectFileName, project);
+        QCOMPARE(w->Session().Work().EntryNo, std::string("12345"));
+        QCOMPARE(w->Session().Pictures.Displayed, before);
+        QCOMPARE(w->EntrEdt->text(), QString("12345"));
+    }
+
+    void newFromFileStartsAFreshWorkOnThePicture()
+    {
+        LeaveProject(home(), "12345");
+        const std::string file = home() + "BMP/fig3.png";
+        QVERIFY(TestPicture(40, 30).save(QString::fromStdString(file)));
+        TestWindow w;
+        w->show();
+        w->ScaleBar->setValue(20);
+        QCOMPARE(w->ZmPrcLbl->text(), QString("158.5%"));
+        w.dialogs.pictureNames = {file};
+        w->nwFileExecute();
+        QCOMPARE(w->Session().Work().ImageSource, 0);
+        QCOMPARE(w->Session().Work().EntryNo, std::string());
+        QVERIFY(w->Session().ProjectFileName.empty());
+        QCOMPARE(w->ImgWidth(), 40);
+        QCOMPARE(w->ScaleBar->value(), 0);
+        QCOMPARE(w->ZmPrcLbl->text(), QString("100%"));
+        QCOMPARE(w->MnPg->CurrentPage(), w->CmnTab);
+        QCOMPARE(w->HdCntrl->model()->headerData(2, Qt::Horizontal).toString(), QString::fromStdString(file));
+        QCOMPARE(w->Session().Settings.ImageName, file);
+        // The work in use was saved before the new one replaced it.
+        RecordingMessages messages;
+        TDigitizerSession old(messages);
+        LoadSettings(old, home());
+        QVERIFY(LoadProject(old, home() + "PRJ/12345.prj"));
+    }
+
+    void clipboardWorkAsksForAProjectNameAtItsFirstSave()
+    {
+        TestWindow w;
+        w->show();
+        QVERIFY(!w->nwClp->isEnabled());
+        QGuiApplication::clipboard()->setText("only text");
+        QVERIFY(!w->nwClp->isEnabled());
+        QGuiApplication::clipboard()->setImage(TestPicture(50, 40));
+        QVERIFY(w->nwClp->isEnabled());
+        w->nwClpExecute();
+        QCOMPARE(w->Session().Work().ImageSource, 1);
+        QVERIFY(!w->StartPage());
+        QVERIFY(w->MnPg->IsButtonVisible(TMainFrm::CmnPage));
+        QCOMPARE(w->HdCntrl->model()->headerData(2, Qt::Horizontal).toString(), QString("from Clipboard"));
+
+        w->cmSaveExecute();  // the dialog is cancelled: nothing saved, no success told
+        QCOMPARE(w.dialogs.saveAsked, 1);
+        QVERIFY(w.messages.shown.empty());
+        const std::string name = home() + "PRJ/clip.prj";
+        w.dialogs.projectNames = {name};
+        w->cmSaveExecute();
+        QVERIFY(std::filesystem::exists(name));
+        QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Project " + name + " was saved"});
+    }
+
+    void clipboardPictureTooLargeForFourDigitsIsRefused()
+    {
+        TestWindow w;
+        w->show();
+        QGuiApplication::clipboard()->setImage(QImage(10000, 2, QImage::Format_ARGB32));
+        w->nwClpExecute();
+        QVERIFY(Contains(w.messages.Texts(), "9999"));
+        QVERIFY(w->StartPage());
+        QCOMPARE(w->Session().Work().ImageSource, -1);
+        QVERIFY(w->Session().Pictures.Displayed.isNull());
+    }
+
+    void exportNeedsAFileNameAndReportsAFailedWrite()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        QVERIFY(w->imgExport->isEnabled());
+        w.dialogs.exportNames = {std::nullopt, std::string(), home() + "gone/fig.jpg"};
+        w->imgExportExecute();  // cancelled
+        QVERIFY(w.messages.shown.empty());
+        w->imgExportExecute();
+        w->imgExportExecute();
+        QCOMPARE(w.messages.Texts(),
+                 (std::vector<std::string>{"No image file name to export", "Error of file saving"}));
+    }
+
+    void compileStoppedWithBreakWritesNothing()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        w->prcEXFORExecute();
+        QCOMPARE(w.dialogs.diagnosticsShown.size(), std::size_t(1));
+        QVERIFY(!w.dialogs.diagnosticsShown[0].empty());
+        QVERIFY(std::filesystem::is_empty(home() + "SRC"));
+    }
+
+    void everyControlAUserCanReachHasAnAccessibleName()
+    {
+        auto check = [](QWidget* root, const QString& where) {
+            for (QWidget* c : root->findChildren<QWidget*>()) {
+                if (!c->isVisible() || !c->isEnabled() || c->objectName().startsWith("qt_")) continue;
+                if (qobject_cast<QScrollBar*>(c)) continue;  // part of its scroll area
+                if (qobject_cast<QLineEdit*>(c) && qobject_cast<QComboBox*>(c->parentWidget())) continue;
+                const bool control = c->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(c) ||
+                                     qobject_cast<QAbstractSlider*>(c) || qobject_cast<QComboBox*>(c) ||
+                                     qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+                                     qobject_cast<QAbstractScrollArea*>(c);
+                if (!control) continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(where + ": " + c->metaObject()->className() + " " + c->objectName()));
+            }
+        };
+        TestWindow start;
+        start->show();
+        check(start.window.get(), "start page");
+
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        w->VrblBtns->button(2)->click();
+        for (int page : {TMainFrm::ImgPage, TMainFrm::CmnPage, TMainFrm::AxPage, TMainFrm::CrvPage}) {
+            w->MnPg->SetCurrentIndex(page);
+            if (page == TMainFrm::AxPage) {
+                for (int sub : {TMainFrm::XaxPage, TMainFrm::YaxPage}) {
+                    w->AxPg->SetCurrentIndex(sub);
+                    check(w.window.get(), w->AxPg->CurrentPage()->objectName());
+                }
+            } else {
+                check(w.window.get(), w->MnPg->CurrentPage()->objectName());
+            }
+        }
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->menuBar());
+        for (int i = 0; i < bar->childCount(); ++i) QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
     }
 
 private:

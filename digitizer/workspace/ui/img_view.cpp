@@ -1,0 +1,124 @@
+#include "workspace/ui/img_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+namespace tracely {
+
+TImgView::TImgView(const QImage& picture, QWidget* parent) : QAbstractScrollArea(parent), picture_(picture)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(16);
+    verticalScrollBar()->setSingleStep(16);
+}
+
+TViewGeometry TImgView::Geometry() const
+{
+    TViewGeometry g;
+    g.Zoom = zoom_;
+    g.PixelRatio = viewport()->devicePixelRatioF();
+    g.ScrollX = horizontalScrollBar()->value();
+    g.ScrollY = verticalScrollBar()->value();
+    return g;
+}
+
+QPoint TImgView::PixelAt(const QPointF& pos) const
+{
+    const TViewGeometry g = Geometry();
+    return {g.PictureX(pos.x()), g.PictureY(pos.y())};
+}
+
+void TImgView::SetZoom(double zoom)
+{
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TImgView::PictureReplaced()
+{
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TImgView::PictureAreaChanged(const QRect& pictureRect)
+{
+    viewport()->update(Geometry().ViewRectOf(pictureRect).intersected(viewport()->rect()));
+}
+
+void TImgView::updateScrollBars()
+{
+    const QSize scaled = Geometry().ScaledSize(picture_.size());
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+    horizontalScrollBar()->setRange(0, std::max(0, scaled.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, scaled.height() - view.height()));
+}
+
+void TImgView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void TImgView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TImgView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const TViewGeometry g = Geometry();
+    const double ratio = g.PixelRatio;
+    const QRgb background = palette().color(QPalette::Dark).rgb();
+    // Marks far apart arrive as separate rectangles: each is drawn on its own.
+    for (const QRect& logical : event->region()) {
+        // The device pixels under the area to paint.
+        const int left = static_cast<int>(std::floor(logical.left() * ratio));
+        const int top = static_cast<int>(std::floor(logical.top() * ratio));
+        const int right = static_cast<int>(std::ceil((logical.right() + 1) * ratio));
+        const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * ratio));
+        const QRect device(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        if (device.isEmpty()) continue;
+        QImage area(device.size(), QImage::Format_RGB32);
+        RenderViewArea(picture_, g, device, area, background);
+        area.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(left / ratio, top / ratio), area);
+    }
+}
+
+bool TImgView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Enter) emit MouseEntered();
+    if (event->type() == QEvent::Leave) emit MouseLeft();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TImgView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelAt(event->position());
+    emit MouseMoved(p.x(), p.y());
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void TImgView::mousePressEvent(QMouseEvent* event)
+{
+    TMouseButton button = TMouseButton::Left;
+    if (event->button() == Qt::RightButton) button = TMouseButton::Right;
+    else if (event->button() == Qt::MiddleButton) button = TMouseButton::Middle;
+    else if (event->button() != Qt::LeftButton) return;
+    const QPoint p = PixelAt(event->position());
+    emit MousePressed(button, p.x(), p.y(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+}  // namespace tracely

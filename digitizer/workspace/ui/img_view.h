@@ -1,0 +1,56 @@
+#pragma once
+// The picture view: shows a picture of the session at the top left, scaled by the zoom
+// with nearest-neighbour sampling, with scroll bars when it exceeds the view. It turns
+// mouse positions into picture pixels and reports them; what a press means is decided
+// by the window and the input modes. The view never copies the picture: it shows the
+// session's own, so marks drawn into it are shown by repainting only their area.
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include "workspace/click_rules.h"
+#include "workspace/view_geometry.h"
+
+namespace tracely {
+
+class TImgView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TImgView(const QImage& picture, QWidget* parent = nullptr);
+
+    // The zoom factor (ZoomOfGauge of the gauge).
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The picture changed size or was replaced: the scroll bars follow, all is repainted.
+    void PictureReplaced();
+    // Repaints only the view area that shows the picture rectangle.
+    void PictureAreaChanged(const QRect& pictureRect);
+
+    // The geometry in force (zoom, scroll position, the screen's pixel ratio).
+    TViewGeometry Geometry() const;
+    // The picture pixel under a position of the viewport (logical coordinates).
+    QPoint PixelAt(const QPointF& viewportPos) const;
+
+signals:
+    void MouseEntered();
+    void MouseLeft();
+    void MouseMoved(int px, int py);
+    // A button went down over the viewport at picture pixel (px, py); `global` is the
+    // screen position of the mouse, where pop-ups open.
+    void MousePressed(TMouseButton button, int px, int py, QPoint global);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void updateScrollBars();
+
+    const QImage& picture_;
+    double zoom_ = 1.0;
+};
+
+}  // namespace tracely

@@ -1,0 +1,43 @@
+#pragma once
+// The file dialogs and the diagnostic dialog the main window asks, behind one small
+// interface so that tests give the answers. Every name is a file system path in 8-bit
+// bytes; an empty name means the user cancelled.
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/project_file.h"
+
+namespace tracely {
+
+class IMainDialogs : public ISaveDialog {
+public:
+    // "Open Project File", starting in the PRJ directory.
+    virtual std::string AskOpenProjectFile(const std::string& startDir) = 0;
+    // The picture-open dialog of "New from File", starting in the picture directory.
+    virtual std::string AskPictureFile(const std::string& startDir) = 0;
+    // "Export Image File", starting in the picture directory: nothing when cancelled.
+    virtual std::optional<std::string> AskExportFile(const std::string& startDir) = 0;
+    // "Diagnostic Messages": true for "Continue".
+    virtual bool ContinueWithDiagnostics(const std::vector<std::string>& messages) = 0;
+};
+
+class QtMainDialogs : public IMainDialogs {
+public:
+    explicit QtMainDialogs(QWidget* parent) : parent_(parent) {}
+    std::string AskProjectFileName(const std::string& startDir) override;
+    std::string AskOpenProjectFile(const std::string& startDir) override;
+    std::string AskPictureFile(const std::string& startDir) override;
+    std::optional<std::string> AskExportFile(const std::string& startDir) override;
+    bool ContinueWithDiagnostics(const std::vector<std::string>& messages) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// The filter of the picture-open dialog: every format the picture loader reads.
+QString PictureOpenFilter();
+
+}  // namespace tracely
