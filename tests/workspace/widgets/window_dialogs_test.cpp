@@ -125,4 +125,4 @@ private slots:
 };
 
 QTEST_MAIN(DialogsTest)
-#include "dialogs_test.moc"
+#include "window_dialogs_test.moc"
