@@ -42,8 +42,8 @@ double PdfFittingDpi(QSizeF points, double dpi)
 
 QSize PdfPixelSize(QSizeF points, double dpi)
 {
-    return QSize(static_cast<int>(std::ceil(points.width() * dpi / 72.0 - 1e-9)),
-                 static_cast<int>(std::ceil(points.height() * dpi / 72.0 - 1e-9)));
+    // Poppler rounds the page's size in pixels to the nearest whole number.
+    return QSize(static_cast<int>(points.width() * dpi / 72.0 + 0.5), static_cast<int>(points.height() * dpi / 72.0 + 0.5));
 }
 
 std::string PdfSourceLabel(const std::string& path, int page) { return path + ", page " + std::to_string(page); }
@@ -95,9 +95,16 @@ QImage TPdfDocument::Render(int n, double dpi, std::string& error, double* usedD
 {
     std::unique_ptr<Poppler::Page> page = n >= 1 && n <= PageCount() ? doc_->page(n - 1) : nullptr;
     const QSizeF size = page ? page->pageSizeF() : QSizeF();
-    const double fit = PdfFittingDpi(size, dpi);
+    double fit = PdfFittingDpi(size, dpi);
     QImage img;
-    if (page && !size.isEmpty() && fit > 0) img = page->renderToImage(fit, fit);
+    if (page && !size.isEmpty() && fit > 0) {
+        img = page->renderToImage(fit, fit);
+        const int side = std::max(img.width(), img.height());
+        if (side > kMaxPictureSide) {  // a page whose box Poppler rounds otherwise
+            fit *= (kMaxPictureSide - 0.5) / side;
+            img = page->renderToImage(fit, fit);
+        }
+    }
     if (img.isNull() || img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) {
         error = "Page " + std::to_string(n) + " of the PDF file " + path_ + " cannot be rendered";
         return {};

@@ -100,7 +100,7 @@ TEST_F(PdfPageDlgTest, ShowsEveryPageAndThePictureSizeOfThePageAndResolutionChos
     Key(pages, Qt::Key_End);
     EXPECT_EQ(dlg.Page(), 3);
     dpi->setValue(300);
-    EXPECT_EQ(size->text(), "9999 x 1334 pixels (at 239.9 dpi, to stay within 9999 pixels)");
+    EXPECT_EQ(size->text(), "9999 x 1333 pixels (at 239.9 dpi, to stay within 9999 pixels)");
 }
 
 TEST_F(PdfPageDlgTest, ChoosingRendersThePageWithItsLabel)

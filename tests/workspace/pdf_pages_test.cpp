@@ -74,7 +74,7 @@ TEST(PdfFittingDpi, KeepsTheAskedResolutionOrLowersItToStayWithinTheLimit)
 {
     const QSizeF a4(595.28, 841.89);
     EXPECT_DOUBLE_EQ(PdfFittingDpi(a4, 300), 300);
-    EXPECT_EQ(PdfPixelSize(a4, 300), QSize(2481, 3508));
+    EXPECT_EQ(PdfPixelSize(a4, 300), QSize(2480, 3508));
     const QSizeF poster(7200, 1440);  // 100 x 20 inches
     const double dpi = PdfFittingDpi(poster, 300);
     EXPECT_NEAR(dpi, 99.99, 1e-9);
