@@ -96,12 +96,17 @@ void TDtMdl::Open(const std::string& baseDir, IMessages& messages)
     Close();
     path_ = WithTrailingSlash(baseDir) + kDictionaryFileName;
     std::string error;
-    if (openFileDatabase(error)) return;
+    // Frames made before the module was opened fill their lists now.
+    if (openFileDatabase(error)) {
+        emit DictionaryChanged();
+        return;
+    }
     messages.ShowError("The dictionary database " + path_ + " cannot be used: " + error +
                        ". The starter dictionary serves this run; importing a dictionary backup file "
                        "replaces the database.");
     std::string ignored;  // a missing driver was the reason reported above
     openStarterInMemory(ignored);
+    emit DictionaryChanged();
 }
 
 void TDtMdl::Close() { closeConnection(); }

@@ -81,7 +81,8 @@ public:
     const std::string& DatabasePath() const { return path_; }
 
 signals:
-    // Both tables were replaced; the heading frames refill their lists.
+    // The module was opened or both tables were replaced; the heading frames refill
+    // their lists.
     void DictionaryChanged();
 
 private:

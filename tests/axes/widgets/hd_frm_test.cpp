@@ -149,6 +149,19 @@ private slots:
         QCOMPARE(Items(unit_), QStringList({"EV", "MEV"}));
     }
 
+    void aFrameSetUpBeforeTheDictionaryOpensIsFilledWhenItOpens()
+    {
+        TDtMdl later;
+        THdFrm frame(*session_, later);
+        session_->Work().XVar = {"EN", "MEV", 0};
+        frame.Setup(THdQuantity::XVar, 0, 0);
+        later.Open(dir_->path().toStdString(), *messages_);
+        auto* heading = frame.findChild<QComboBox*>("HdCmbBx");
+        QCOMPARE(Items(heading), QStringList({"EN", "DATA", "ANG", "TEMP", "HL"}));
+        QCOMPARE(Items(frame.findChild<QComboBox*>("UntBx")), QStringList({"MEV", "KEV"}));
+        QCOMPARE(frame.findChild<QComboBox*>("UntBx")->currentText(), QString("MEV"));
+    }
+
     void theBoxesAreNamedByTheirLabels()
     {
         const QList<QLabel*> labels = frame_->findChildren<QLabel*>();
