@@ -65,6 +65,14 @@ TCrvAllEdtFrm::TCrvAllEdtFrm(TDigitizerSession& session, TInputModes& modes, TPi
     refreshButtons();
 }
 
+TCrvAllEdtFrm::~TCrvAllEdtFrm()
+{
+    // The controls are deleted after the panel's own fields; their last signals (a list
+    // emptied, a selection dropped) must not reach handlers that use those fields or
+    // the input modes.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 // ---- Wiring -----------------------------------------------------------------------------
 
 void TCrvAllEdtFrm::connectList()

@@ -3,8 +3,8 @@
 // mark buttons. It arms the curve input modes whose clicks the picture view hands to the
 // input-mode logic.
 //
-// The panel attaches its editor to the input modes when it is created; the input modes
-// must outlive it or be given another editor before it goes.
+// The panel attaches its editor to the input modes when it is created. It does not
+// touch them when it goes, since a window's input modes may already be gone by then.
 #include <QFrame>
 #include <array>
 
@@ -24,6 +24,7 @@ class TCrvAllEdtFrm : public QFrame {
 public:
     TCrvAllEdtFrm(TDigitizerSession& session, TInputModes& modes, TPictureMarks& marks,
                   QWidget* parent = nullptr);
+    ~TCrvAllEdtFrm() override;
 
     // Fills the panel from the work.
     void Init();

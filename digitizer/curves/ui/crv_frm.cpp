@@ -20,7 +20,9 @@ TCrvFrm::TCrvFrm(QWidget* parent) : QFrame(parent)
     CrvLst = new QListWidget(GroupBox1);
     CrvLst->setObjectName("CrvLst");
     CrvLst->setAccessibleName("Curve List");
-    CrvLst->setFixedWidth(180);
+    // 180 wide where the panel has the room; narrower rather than under the buttons.
+    CrvLst->setMaximumWidth(180);
+    CrvLst->setMinimumWidth(110);
     CrvLst->setFixedHeight(96);
     CrvLst->setSelectionMode(QAbstractItemView::SingleSelection);
     CrvLst->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -35,8 +37,8 @@ TCrvFrm::TCrvFrm(QWidget* parent) : QFrame(parent)
     buttons->addWidget(CrvDelBtn);
     buttons->addStretch(1);
 
-    h->addWidget(CrvLst);
-    h->addLayout(buttons, 1);
+    h->addWidget(CrvLst, 1);
+    h->addLayout(buttons);
     v->addWidget(GroupBox1);
 }
 
