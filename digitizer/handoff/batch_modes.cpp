@@ -8,6 +8,7 @@
 
 #include "axes/dictionary_import.h"
 #include "curves/extract_mode.h"
+#include "handoff/compile_mode.h"
 #include "handoff/src_axs_writer.h"
 #include "model/project_file.h"
 #include "model/session.h"
@@ -79,6 +80,7 @@ int RunWriteSrcMode(const std::string& projectFile)
 std::optional<int> RunBatchMode(int& argc, char** argv)
 {
     if (argc < 2) return std::nullopt;
+    if (IsCompileMode(argc, argv)) return RunCompileModeFromArgs(argc, argv);
     if (std::strcmp(argv[1], "--extract") == 0) return RunExtractMode(argc, argv);
     if (std::strcmp(argv[1], "--import-dictionary") == 0) return RunImportDictionaryMode(argc, argv);
     const bool validate = std::strcmp(argv[1], "--validate") == 0;
