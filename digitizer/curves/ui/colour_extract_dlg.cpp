@@ -63,6 +63,8 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     setWindowTitle("Points by Colour");
     setModal(false);
 
+    crvLbl_ = new QLabel(this);
+    crvLbl_->setObjectName("CrvLbl");
     auto* clrGrp = Group(this, "ClrGrp", "Colour");
     clrBtn_ = new QPushButton(clrGrp);
     clrBtn_->setObjectName("ClrBtn");
@@ -130,6 +132,7 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     buttons->addWidget(extractBtn);
     buttons->addWidget(closeBtn);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(crvLbl_);
     layout->addWidget(clrGrp);
     layout->addWidget(findGrp);
     layout->addWidget(rgnGrp);
@@ -149,6 +152,7 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     SetColour(colour_);
     modeChanged();
     resetRegion();
+    showCurve();
 }
 
 const QImage& TClrExtractDlg::picture() const
@@ -177,6 +181,14 @@ void TClrExtractDlg::SetCurve(int curveNo)
 {
     curveNo_ = curveNo;
     resetRegion();
+    showCurve();
+}
+
+void TClrExtractDlg::showCurve()
+{
+    const TGrphWork& w = session_.Work();
+    const std::string name = curveNo_ >= 1 && curveNo_ <= w.CurveCount ? w.Curves[curveNo_].Name : std::string();
+    crvLbl_->setText(QString("Points go to curve %1: %2").arg(curveNo_).arg(QString::fromLatin1(name.c_str())));
 }
 
 void TClrExtractDlg::PickColourAt(int px, int py)

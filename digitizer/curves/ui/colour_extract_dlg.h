@@ -58,6 +58,7 @@ private:
     void chooseColour();
     void modeChanged();
     void resetRegion();
+    void showCurve();
 
     TDigitizerSession& session_;
     TPictureMarks& marks_;
@@ -75,6 +76,7 @@ private:
     QSpinBox* rgnEdt_[4];  // left, top, right, bottom
     QPushButton* rgnDragBtn_;
     QLabel* resultLbl_;
+    QLabel* crvLbl_;
 };
 
 }  // namespace tracely

@@ -37,7 +37,8 @@ TPdfPageDlg::TPdfPageDlg(const TPdfDocument& doc, QWidget* parent) : QDialog(par
     pageLst_->setResizeMode(QListView::Adjust);
     pageLst_->setMovement(QListView::Static);
     pageLst_->setSelectionMode(QAbstractItemView::SingleSelection);
-    pageLst_->setMinimumSize(4 * (kThumbSide + 24) + 24, kThumbSide + 60);
+    // Room for two rows of four pages.
+    pageLst_->setMinimumSize(4 * (kThumbSide + 24) + 24, 2 * (kThumbSide + 36) + 12);
     QPixmap blank(kThumbSide * 3 / 4, kThumbSide);
     blank.fill(Qt::white);
     for (int n = 1; n <= doc.PageCount(); ++n) {

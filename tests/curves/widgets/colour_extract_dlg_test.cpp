@@ -70,6 +70,7 @@ private slots:
         Fixture f;
         TClrExtractDlg dlg(f.session, f.marks, 1);
         QCOMPARE(Region(dlg), f.graph.Frame);  // the box of the curve's axes
+        QCOMPARE(Child<QLabel>(dlg, "CrvLbl")->text(), QString("Points go to curve 1: CURVE"));
 
         QSignalSpy picking(&dlg, &TClrExtractDlg::PickingColourChanged);
         Child<QPushButton>(dlg, "PickBtn")->click();
@@ -123,6 +124,7 @@ private slots:
         QCOMPARE(Region(dlg), QRect(QPoint(100, 40), QPoint(320, 560)));
         dlg.SetCurve(2);  // a curve without axes: the region becomes the whole picture
         QCOMPARE(Region(dlg), f.graph.Image.rect());
+        QCOMPARE(Child<QLabel>(dlg, "CrvLbl")->text(), QString("Points go to curve 2: SECOND"));
         dlg.SetRegion(QRect(QPoint(100, 40), QPoint(320, 560)));
         dlg.Extract();
         QCOMPARE(f.session.Work().Curves[2].PointCount, 4);
