@@ -12,6 +12,7 @@
 #include "model/project_file.h"
 #include "model/session.h"
 #include "model/settings.h"
+#include "model/shown_text.h"
 #include "model/stderr_messages.h"
 #include "model/validation.h"
 
@@ -19,8 +20,10 @@ namespace tracely {
 
 namespace {
 
-void printLine(std::FILE* to, const std::string& line)
+// Texts from files reach the terminal with their control characters escaped.
+void printLine(std::FILE* to, const std::string& text)
 {
+    const std::string line = ShownText(text);
     std::fwrite(line.data(), 1, line.size(), to);
     std::fputc('\n', to);
 }

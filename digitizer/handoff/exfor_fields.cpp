@@ -1,13 +1,9 @@
 #include "handoff/exfor_fields.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+
+#include "model/file_io.h"
 
 namespace tracely {
 
@@ -95,46 +91,38 @@ std::string CountRecord(std::string_view keyword, std::int64_t n1, std::int64_t 
 
 bool ReadFileText(const std::string& path, std::string& bytes, std::string& error)
 {
-    errno = 0;
-    std::ifstream f(std::filesystem::path(path), std::ios::binary);
-    if (!f) {
-        error = "Cannot read the file \"" + path + "\": " + (errno ? std::strerror(errno) : "cannot open it");
+    bytes.clear();
+    try {
+        TInputFile f(path);
+        if (f.Size() > kMaxTextFileBytes) {
+            error = "\"" + path + "\": the file is larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MiB";
+            return false;
+        }
+        bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(f.Size(), 0)));
+        char buf[64 * 1024];
+        while (const std::size_t got = f.ReadSome(buf, sizeof buf)) {
+            bytes.append(buf, got);
+            if (bytes.size() > static_cast<std::size_t>(kMaxTextFileBytes)) {
+                error = "\"" + path + "\": the file is larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MiB";
+                return false;
+            }
+        }
+        return true;
+    } catch (const FileFormatError& e) {
+        error = "\"" + path + "\": " + e.what();
         return false;
     }
-    std::stringstream s;
-    s << f.rdbuf();
-    if (f.bad()) {
-        error = "Cannot read the file \"" + path + "\"";
-        return false;
-    }
-    bytes = s.str();
-    return true;
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".~tmp";
-    std::error_code ec;
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (f) f.close();
-        if (!f) {
-            fs::remove(temp, ec);
-            error = "Cannot write the file \"" + path + "\"";
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        error = "Cannot write the file \"" + path + "\": " + ec.message();
+    try {
+        WriteFileDurably(path, bytes);
+        return true;
+    } catch (const FileFormatError& e) {
+        error = "\"" + path + "\": " + e.what();
         return false;
     }
-    return true;
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string& error)

@@ -48,10 +48,14 @@ std::vector<std::string> RowLines(const std::vector<std::string>& fields);
 // A record of a keyword and two counts ("DATA" with the columns and the rows).
 std::string CountRecord(std::string_view keyword, std::int64_t n1, std::int64_t n2);
 
+// The largest text file read whole (an EXF file of 40000 points a curve in 50 curves
+// stays far below it).
+inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{1} << 31;
+
 // The bytes of a file; false with `error` set (naming the file and the reason).
 bool ReadFileText(const std::string& path, std::string& bytes, std::string& error);
-// Writes the bytes through a temporary file beside `path` renamed over it, so a failed
-// write keeps the previous file; false with `error` set.
+// Writes the bytes durably (a temporary file beside `path`, flushed to disk and renamed
+// over it), so a failed write keeps the previous file; false with `error` set.
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error);
 
 // The lines of a text file (LF or CR LF ends; a last line without an end counts, an

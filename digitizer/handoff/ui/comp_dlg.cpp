@@ -6,11 +6,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <filesystem>
-#include <system_error>
 
 #include "handoff/exfor_fields.h"
 #include "handoff/ui/widget_parts.h"
+#include "model/file_io.h"
 
 namespace tracely {
 
@@ -20,10 +19,8 @@ namespace {
 // not exist or cannot be read.
 bool readMemoText(const std::string& path, QString& text)
 {
-    std::error_code ec;
     std::string bytes, error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), ec) || !ReadFileText(path, bytes, error))
-        return false;
+    if (!IsRegularFile(path) || !ReadFileText(path, bytes, error)) return false;
     std::string lines;
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) lines += bytes[i];
