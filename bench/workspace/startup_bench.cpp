@@ -41,14 +41,16 @@ void Report(const char* what)
     std::fflush(stdout);
 }
 
+// A bare window of the size the digitizer's main window had (argv[2], argv[3]).
 int BareChild(int argc, char** argv)
 {
+    const int w = argc > 3 ? std::atoi(argv[2]) : 1055, h = argc > 3 ? std::atoi(argv[3]) : 675;
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle("bare");
-    window.resize(1055, 675);
+    window.resize(w, h);
     window.showMaximized();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) _exit(1);
     app.processEvents();
     Report("main");
     std::fflush(stdout);
@@ -59,8 +61,9 @@ int TracelyChild(int argc, char** argv)
 {
     TGuardedApplication app(argc, argv);
     TDigitizerWindows windows = StartDigitizer(app, kSplashWaitMs, [] { Report("first"); });
-    QTest::qWaitForWindowExposed(windows.Window.get());
+    if (!QTest::qWaitForWindowExposed(windows.Window.get())) _exit(1);
     app.processEvents();
+    std::printf("size %d %d\n", windows.Window->width(), windows.Window->height());
     Report("main");
     _exit(0);
 }
@@ -69,9 +72,10 @@ struct Run {
     double firstMs = 0;  // start of the process to its first shown window
     double mainMs = 0;   // start of the process to the shown main window
     long peakKb = 0;
+    std::string width = "1055", height = "675";  // of the shown main window
 };
 
-Run Spawn(const char* self, const char* mode)
+Run Spawn(const char* self, const char* mode, const Run* sizeOf = nullptr)
 {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
@@ -79,7 +83,8 @@ Run Spawn(const char* self, const char* mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    std::string w = sizeOf ? sizeOf->width : "1055", h = sizeOf ? sizeOf->height : "675";
+    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), w.data(), h.data(), nullptr};
     pid_t pid = 0;
     const auto t0 = Clock::now();
     if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0) std::exit(1);
@@ -95,6 +100,11 @@ Run Spawn(const char* self, const char* mode)
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         if (line == "first") run.firstMs = ms;
         if (line == "main") run.mainMs = ms;
+        if (line.rfind("size ", 0) == 0) {
+            const std::size_t space = line.find(' ', 5);
+            run.width = line.substr(5, space - 5);
+            run.height = line.substr(space + 1);
+        }
         line.clear();
     }
     close(out[0]);
@@ -128,17 +138,20 @@ int main(int argc, char** argv)
 
     const int rounds = 9;
     std::vector<double> bareMain, bareMem, firstMs, mainMs, mem;
+    Run last;
     for (int i = 0; i < rounds; ++i) {
-        const Run b = Spawn(argv[0], "--bare");
         const Run t = Spawn(argv[0], "--tracely");
+        const Run b = Spawn(argv[0], "--bare", &t);
         bareMain.push_back(b.mainMs);
         bareMem.push_back(static_cast<double>(b.peakKb));
         firstMs.push_back(t.firstMs);
         mainMs.push_back(t.mainMs - kSplashWaitMs);
         mem.push_back(static_cast<double>(t.peakKb));
+        last = t;
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("platform %s, median of %d runs of each\n", platform ? platform : "(default)", rounds);
+    std::printf("platform %s, median of %d runs of each, windows of %s x %s\n", platform ? platform : "(default)",
+                rounds, last.width.c_str(), last.height.c_str());
     std::printf("bare Qt window shown:           %8.1f ms, peak memory %8.0f kB\n", Median(bareMain), Median(bareMem));
     std::printf("tracely splash (first window):  %8.1f ms, ratio %.2f against the bare window\n", Median(firstMs),
                 Median(firstMs) / Median(bareMain));

@@ -3,6 +3,8 @@
 // the repaint area of a changed picture rectangle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "workspace/view_geometry.h"
 
 namespace tracely {
@@ -24,6 +26,9 @@ struct PixelCase {
     double mouseX;
     int px;
 };
+
+// The runner names a case by its name, not by its bytes.
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 class MousePixel : public ::testing::TestWithParam<PixelCase> {};
 

@@ -246,7 +246,7 @@ void TMainFrm::buildToolBar()
     add(nwFile, "New", "NewBtn", QStyle::SP_FileIcon);
     add(cmOpen, "Open", "OpnBtn", QStyle::SP_DialogOpenButton);
     add(cmSave, "Save", "SvBtn", QStyle::SP_DialogSaveButton);
-    add(imgExport, "Image Export", "ExpBtn", QStyle::SP_DriveFDIcon);
+    add(imgExport, "Image Export", "ExpBtn", QStyle::SP_ArrowForward);
     ToolBar4->addSeparator();
     add(prcEXFOR, "EXFOR File", "EXFBtn", QStyle::SP_MediaPlay);
     ToolBar4->addSeparator();
@@ -266,6 +266,7 @@ void TMainFrm::buildToolBar()
     ScaleBar->setSingleStep(1);
     ScaleBar->setValue(0);
     ScaleBar->setMinimumWidth(180);
+    ZmGrp->setMaximumWidth(340);
     ScaleBar->setFocusPolicy(Qt::StrongFocus);
     auto* zoom = new QHBoxLayout(ZmGrp);
     zoom->setContentsMargins(6, 2, 6, 2);
@@ -488,6 +489,7 @@ QWidget* TMainFrm::buildPictureSide()
     HdCntrl->resizeSection(1, 110);
     HdCntrl->resizeSection(2, 500);
     for (int i = 0; i < 3; ++i) headerModel_->setHeaderData(i, Qt::Horizontal, QString());
+    HdCntrl->setFixedHeight(HdCntrl->fontMetrics().height() + 8);
 
     ImgBx = Group(QString(), "ImgBx", side);
     ImgBx->setAccessibleName("Picture");
