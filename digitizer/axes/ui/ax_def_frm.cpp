@@ -13,7 +13,7 @@ namespace tracely {
 
 namespace {
 
-constexpr int kButtonWidth = 56;
+constexpr int kButtonWidth = 52;
 
 QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
 {
@@ -200,6 +200,11 @@ TAxDefFrm::TAxDefFrm(QWidget* parent) : QFrame(parent)
     SclPg->setCurrentWidget(HndSht);
 
     v->addWidget(AxSclGrp, 1);
+    // Name and basic points keep their height; with "Setting of Ticks" hidden the space
+    // below them stays empty.
+    GroupBox4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    BsBx->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    v->addStretch(0);
 }
 
 void TAxDefFrm::SetDirection(bool isX)

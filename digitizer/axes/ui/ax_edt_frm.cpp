@@ -20,16 +20,27 @@ TAxEdtFrm::TAxEdtFrm(TDigitizerSession& session, TInputModes& modes, TPictureMar
     v->setContentsMargins(0, 0, 0, 0);
     axFrm_ = new TAxFrm(session, dictionary, this);
     defFrm_ = new TAxDefFrm(this);
+    // The list keeps its height; the definition takes the rest, and with the definition
+    // hidden the space stays empty below the list.
+    axFrm_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(axFrm_);
     v->addWidget(defFrm_, 1);
+    v->addStretch(0);
 
     ticks_ = new TTickListModel(logic_, this);
     QTreeView* list = defFrm_->PntLst;
     list->setModel(ticks_);
-    list->header()->resizeSection(0, 95);
-    list->header()->resizeSection(1, 55);
-    list->header()->resizeSection(2, 55);
-    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    // "X" and "Y" keep 55 pixels; "Value" starts at 95 and takes what the panel's
+    // width leaves, so that all three columns stay in view in the narrow left column.
+    QHeaderView* header = list->header();
+    header->setMinimumSectionSize(30);
+    header->resizeSection(0, 95);
+    header->resizeSection(1, 55);
+    header->resizeSection(2, 55);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignCenter);
 
     connectAxisList();
     connectDefinition();

@@ -40,7 +40,7 @@ TAxFrm::TAxFrm(TDigitizerSession& session, TDtMdl& dictionary, QWidget* parent) 
     buttons->addWidget(AxNewBtn);
     buttons->addWidget(AxDelBtn);
     buttons->addStretch(1);
-    ax->addWidget(AxLst, 1);
+    ax->addWidget(AxLst, 1, Qt::AlignTop);
     ax->addLayout(buttons);
     v->addWidget(AxGrp);
     SetDirection(true);
