@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 
 #include "handoff/command_file.h"
@@ -168,6 +169,26 @@ TEST_F(CompileModeTest, ExitStatusesTellACorrectEntryARefusalAndAProjectThatCann
     EXPECT_EQ(refused.status, 1) << refused.err;
     EXPECT_EQ(refused.out.find(" entry is correct"), std::string::npos);
     EXPECT_NE(refused.err.find(" nonlinear axis"), std::string::npos) << refused.err;
+}
+
+// A base directory named in Latin-1, as old archives are: the command file, the
+// compiler and the entry are found by the directory's own bytes.
+TEST_F(CompileModeTest, ABaseDirectoryThatIsNotUtf8CompilesLikeAnyOther)
+{
+    const std::string latin1 = Home() + "caf\xe9/";
+    fs::create_directories(latin1 + "PRJ");
+    fs::copy_file(Project("unsym.prj", test::UnsymmetricWork), latin1 + "PRJ/unsym.prj");
+    // The bytes reach the program through the inherited environment and arguments
+    // unchanged; a QString on the way would turn them into UTF-8.
+    const QByteArray saved = qgetenv("TRACELY_HOME");
+    qputenv("TRACELY_HOME", QByteArray::fromStdString(latin1));
+    const std::string command = std::string("'") + TRACELY_EXE + "' --compile '" + latin1 + "PRJ/unsym.prj' >'" +
+                                Home() + "out.txt' 2>&1";
+    const int status = std::system(command.c_str());
+    qputenv("TRACELY_HOME", saved);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(latin1 + "SRC/A0001.EXF"));
+    EXPECT_TRUE(fs::exists(latin1 + "EXE/rslt1.txt"));
 }
 
 // The command file is the user's once written: one that cannot start the compiler is
