@@ -112,13 +112,15 @@ inline QImage TestPicture(int w = 300, int h = 200)
 
 // Leaves project `entry` in the PRJ directory of `home` with a picture, and the
 // settings naming it, as an earlier run would; returns the project's path.
-inline std::string LeaveProject(const std::string& home, const std::string& entry, bool withAxisPoint = false)
+inline std::string LeaveProject(const std::string& home, const std::string& entry, bool withAxisPoint = false,
+                                const std::string& yHeading = "")
 {
     RecordingMessages messages;
     TDigitizerSession earlier(messages);
     LoadSettings(earlier, home);
     earlier.ResetWork("", 1);
     earlier.Work().EntryNo = entry;
+    earlier.Work().YVar.Heading = yHeading;
     earlier.Work().XAxisCount = 1;
     if (withAxisPoint) earlier.Work().XAxes[1].BasicStart = {"0010", "0020"};
     earlier.Pictures.Displayed = TestPicture();

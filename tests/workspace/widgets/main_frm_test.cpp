@@ -223,6 +223,20 @@ private slots:
         QVERIFY(!w->imgRot->isEnabled());
     }
 
+    void openingAnotherProjectKeepsThePanelsOfTheOldOneOutOfIt()
+    {
+        const std::string second = LeaveProject(home(), "22222", false, "EN");
+        LeaveProject(home(), "11111", false, "DATA");
+        TestWindow w;
+        w->show();
+        w->NxtVrBtn->click();
+        w->NxtAxBtn->click();  // the Y axis panel shows the first project's "DATA"
+        QCOMPARE(w->AxPg->CurrentPage(), w->YaxTab);
+        QVERIFY(w->OpenProjectFile(second));
+        QCOMPARE(w->Session().Work().YVar.Heading, std::string("EN"));
+        QCOMPARE(w->AxPg->CurrentPage(), w->XaxTab);
+    }
+
     void openThatFailsLeavesTheWorkShownAndNamesTheFile()
     {
         const std::string project = LeaveProject(home(), "12345");
