@@ -116,8 +116,8 @@ private:
                                                std::to_string(x ? c.XAxis : c.YAxis) + ", which does not exist");
                 return;
             }
-            if (c.XAxis > 0) axisBlock(out_.XAxes[c.XAxis], true, c.XAxis, work_.XVar.Scale);
-            if (c.YAxis > 0) axisBlock(out_.YAxes[c.YAxis], false, c.YAxis, work_.YVar.Scale);
+            if (c.XAxis > 0) axisBlock(work_.XAxes[c.XAxis], out_.XAxes[c.XAxis], true, c.XAxis, work_.XVar.Scale);
+            if (c.YAxis > 0) axisBlock(work_.YAxes[c.YAxis], out_.YAxes[c.YAxis], false, c.YAxis, work_.YVar.Scale);
             axs(c.Name);
             for (int k = 1; k <= varCount; ++k) axs(c.Indep[k]);
             curveBlock(c, label);
@@ -126,8 +126,12 @@ private:
         key("ENDW");
     }
 
-    void axisBlock(TAxDiscr& a, bool isX, int n, int scale)
+    // Every block of an axis starts from the ticks as the user clicked them, so an axis
+    // used by several curves is written alike in each block, and compiling the same work
+    // again writes the same files.
+    void axisBlock(const TAxDiscr& source, TAxDiscr& a, bool isX, int n, int scale)
     {
+        a.Ticks = source.Ticks;
         const std::string label = axisLabel(a, isX, n);
         const int ticks = std::clamp(a.TickCount, 0, TAxDiscr::MaxTicks);
         if (a.TickCount > kMaxCompiledTicks)
@@ -216,13 +220,5 @@ private:
 }  // namespace
 
 TSrcAxsText BuildSrcAxsText(const TGrphWork& work) { return Builder(work).Run(); }
-
-void KeepAdjustedTicks(TGrphWork& work, const TSrcAxsText& text)
-{
-    for (int i = 1; i <= TGrphWork::MaxAxes; ++i) {
-        work.XAxes[i].Ticks = text.XAxes[i].Ticks;
-        work.YAxes[i].Ticks = text.YAxes[i].Ticks;
-    }
-}
 
 }  // namespace tracely

@@ -30,7 +30,8 @@ struct TSrcAxsText {
     std::string UndeterminedReason2;
 
     // The axis tables with the tick adjustment applied (ticks three in a row on one
-    // pixel row of an X axis, or one column of a Y axis, are moved by one pixel).
+    // pixel row of an X axis, or one column of a Y axis, are moved by one pixel), as
+    // the SRC file holds them. The work keeps the ticks as they were clicked.
     OneBased<TAxDiscr, TGrphWork::MaxAxes> XAxes;
     OneBased<TAxDiscr, TGrphWork::MaxAxes> YAxes;
 };
@@ -41,11 +42,7 @@ inline constexpr int kMaxCompiledTicks = 28;
 inline constexpr int kMaxPixelCoord = 9999;
 
 // Builds the three texts, every line ended by CR LF. Every pixel coordinate is written
-// as the four-digit number it reads as ("96" as "0096"). The work is not changed: the
-// adjusted ticks are in the result, for the caller to keep once the files are written.
+// as the four-digit number it reads as ("96" as "0096"). The work is not changed.
 TSrcAxsText BuildSrcAxsText(const TGrphWork& work);
-
-// Copies the adjusted tick coordinates of the result back into the work.
-void KeepAdjustedTicks(TGrphWork& work, const TSrcAxsText& text);
 
 }  // namespace tracely

@@ -164,7 +164,6 @@ bool WriteSrcAxs(TDigitizerSession& session, TSrcAxsPaths& paths, ISaveDialog* d
         messages.ShowError(undetermined(failure));
         return false;
     }
-    KeepAdjustedTicks(work, text);
     work.HasXErr2 = second && text.HasXErr2;
     work.HasYErr2 = second && text.HasYErr2;
     return true;

@@ -64,7 +64,7 @@ protected:
     bool PrjDirEmpty() const { return fs::is_empty(session.Paths.PrjDir); }
 };
 
-TEST_F(SrcAxsWriterTest, SymmetricWorkGivesItsGoldenPairAndKeepsTheMovedTick)
+TEST_F(SrcAxsWriterTest, SymmetricWorkGivesItsGoldenPairAndKeepsTheClickedTicks)
 {
     SymmetricWork(work());
     ASSERT_TRUE(WriteSrcAxs(session, paths)) << ::testing::PrintToString(messages.Texts());
@@ -78,11 +78,13 @@ TEST_F(SrcAxsWriterTest, SymmetricWorkGivesItsGoldenPairAndKeepsTheMovedTick)
     EXPECT_FALSE(fs::exists(srcDir() + "12345_.AXS"));
     EXPECT_FALSE(work().HasXErr2 || work().HasYErr2);
 
-    // The project was saved before the adjustment, which stays in the work.
+    // The moved ticks are in the files only: the work keeps what was clicked, so a
+    // second compile of the same work writes the same files.
     EXPECT_TRUE(fs::exists(session.Paths.PrjDir + "12345.prj"));
-    EXPECT_EQ(work().XAxes[1].Ticks[3].Y, "0501");
-    EXPECT_EQ(work().YAxes[1].Ticks[3].X, "0101");
-    EXPECT_EQ(work().XAxes[1].Ticks[4].Y, "0500");
+    EXPECT_EQ(work().XAxes[1].Ticks[3].Y, "0500");
+    EXPECT_EQ(work().YAxes[1].Ticks[3].X, "0100");
+    ASSERT_TRUE(WriteSrcAxs(session, paths));
+    EXPECT_EQ(ReadBytes(paths.Src), Golden("12345.SRC"));
 }
 
 TEST_F(SrcAxsWriterTest, UnsymmetricWorkAlsoGivesTheSecondPair)
@@ -195,7 +197,7 @@ TEST_P(TickAdjustment, MovesEveryThirdTickOfARun)
         const std::string line = "     " + PadCoord(std::stoi(tick.X)) + " " + PadCoord(std::stoi(tick.Y)) + "\r\n";
         EXPECT_NE(t.Src.find(line), std::string::npos) << line;
     }
-    // The work itself changes only when the caller keeps the result.
+    // The work itself keeps the ticks as they were clicked.
     EXPECT_EQ(c.isX ? axis.Ticks[1].Y : axis.Ticks[1].X, c.coords[0]);
 }
 
@@ -211,20 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"TwoTicksAreNeverMoved", false, {"0100", "0100"}, {"0100", "0100"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TickAdjustmentRepeat, AnAxisWrittenForTwoCurvesIsAdjustedInEachBlock)
+TEST(TickAdjustmentRepeat, AnAxisWrittenForTwoCurvesIsTheSameInBothBlocks)
 {
     TGrphWork w;
     SymmetricWork(w);
     SetTicks(w.XAxes[1], {{"0100", "0500", "0"}, {"0150", "0500", "1"}, {"0200", "0500", "2"},
                           {"0250", "0500", "3"}, {"0300", "0500", "4"}});
     const TSrcAxsText t = BuildSrcAxsText(w);
-    // The first block moves tick 3; the second block starts from the moved tick and
-    // moves tick 5; the work keeps both.
-    EXPECT_NE(t.Src.find("     0200 0501\r\n     0250 0500\r\n     0300 0500\r\nEND"), std::string::npos);
-    EXPECT_NE(t.Src.find("     0200 0501\r\n     0250 0500\r\n     0300 0501\r\nEND"), std::string::npos);
-    KeepAdjustedTicks(w, t);
-    EXPECT_EQ(w.XAxes[1].Ticks[3].Y, "0501");
-    EXPECT_EQ(w.XAxes[1].Ticks[5].Y, "0501");
+    // Both curves are on X axis 1: each block moves tick 3 and nothing else, since each
+    // starts from the ticks as clicked.
+    const std::string block = "     0200 0501\r\n     0250 0500\r\n     0300 0500\r\nEND";
+    const std::size_t first = t.Src.find(block);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(t.Src.find(block, first + 1), std::string::npos);
+    EXPECT_EQ(t.Src.find("     0300 0501\r\n"), std::string::npos);
+    EXPECT_EQ(w.XAxes[1].Ticks[3].Y, "0500");
 }
 
 // Failures that write nothing at all: no project save, no file in the SRC directory.
