@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "axes/number_text.h"
 #include "curves/point_rows.h"
 #include "model/work.h"
 
@@ -19,10 +20,12 @@ namespace {
 constexpr int kTouchMargin = 2;
 // Pixels beyond each end of a column run that may hold its antialiased fringe.
 constexpr int kFringe = 2;
+// Farther than this from the background in some channel a pixel is drawn, not paper.
+constexpr int kBackgroundNoise = 40;
 // How far (in pixels) a run may lie from where the trace leads and still continue it:
 // a base, and a growth per column since the last point taken.
 constexpr double kJumpBase = 3.0;
-constexpr double kJumpPerColumn = 0.5;
+constexpr double kJumpPerColumn = 2.0;
 
 const std::uint32_t* Row(const QImage& img, int y) { return reinterpret_cast<const std::uint32_t*>(img.constScanLine(y)); }
 
@@ -101,6 +104,91 @@ bool TouchedByOther(const QImage& img, const TColourClasses& classes, int x0, in
     return false;
 }
 
+// Drawn but not another colour, and not the background: a grey or black grid or axis
+// line, or text. Such a line drawn over the curve cuts its runs and blobs.
+bool GridLike(const TColourClasses& classes, TRgb p)
+{
+    const TRgb b = classes.Background();
+    const int d = std::max({std::abs(p.R - b.R), std::abs(p.G - b.G), std::abs(p.B - b.B)});
+    return d > kBackgroundNoise && !classes.Matches(p) && !classes.IsOtherColour(p);
+}
+
+// The match bytes of the region: 1 for a pixel of the curve's colour, 2 for a pixel of
+// a grid or axis line that bridges a gap of at most two pixels between such pixels
+// along a row or a column (the curve runs on under the line), 0 for anything else.
+// Made in two passes over the region's rows: the matches, then the bridges.
+class TMatchMask {
+public:
+    TMatchMask(const QImage& img, const QRect& r, const TColourClasses& classes)
+        : r_(r), w_(r.width()), stride_(static_cast<std::size_t>(r.width()) + 8),
+          bytes_(stride_ * static_cast<std::size_t>(r.height()) + 8, 0)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y) Matching += MatchRow(Row(img, y) + r.left(), w_, classes, rowAt(y));
+        if (Matching > 0) bridge(img, classes);
+    }
+
+    long long Matching = 0;
+    const std::uint8_t* RowOf(int y) const { return bytes_.data() + stride_ * static_cast<std::size_t>(y - r_.top()); }
+    // Whether picture pixel (x, y) inside the region bridges a gap.
+    bool Bridged(int x, int y) const { return r_.contains(x, y) && RowOf(y)[x - r_.left()] == 2; }
+
+private:
+    std::uint8_t* rowAt(int y) { return bytes_.data() + stride_ * static_cast<std::size_t>(y - r_.top()); }
+
+    void bridge(const QImage& img, const TColourClasses& classes)
+    {
+        auto gridAt = [&](int i, int y) { return GridLike(classes, RgbOfPixel(Row(img, y)[r_.left() + i])); };
+        for (int y = r_.top(); y <= r_.bottom(); ++y) {
+            std::uint8_t* m = rowAt(y);
+            // Along the row: 1, then one or two grid pixels, then 1.
+            for (int i = 0; i + 2 < w_; ++i) {
+                if (i + 8 <= w_ && Load8(m + i) == 0) {
+                    i += 7;
+                    continue;
+                }
+                if (!m[i] || m[i + 1]) continue;
+                const int gap = m[i + 2] ? 1 : (i + 3 < w_ && !m[i + 2] && m[i + 3]) ? 2 : 0;
+                if (gap == 0) continue;
+                bool grid = true;
+                for (int k = 1; k <= gap; ++k) grid = grid && gridAt(i + k, y);
+                if (grid)
+                    for (int k = 1; k <= gap; ++k) m[i + k] = 2;
+            }
+        }
+        // Down the columns the same across one or two rows, and across one pixel along
+        // the diagonals (a steep curve under a vertical line).
+        for (int y = r_.top() + 1; y + 1 <= r_.bottom(); ++y) {
+            const std::uint8_t* above = rowAt(y - 1);
+            std::uint8_t* m = rowAt(y);
+            const std::uint8_t* below = rowAt(y + 1);
+            const std::uint8_t* below2 = y + 2 <= r_.bottom() ? rowAt(y + 2) : nullptr;
+            for (int i = 0; i < w_; ++i) {
+                if (i + 8 <= w_ && Load8(above + i) == 0) {
+                    i += 7;
+                    continue;
+                }
+                if (m[i]) continue;
+                if (above[i]) {
+                    const int gap = below[i] ? 1 : (below2 && !below[i] && below2[i]) ? 2 : 0;
+                    if (gap > 0 && gridAt(i, y) && (gap == 1 || gridAt(i, y + 1))) {
+                        m[i] = 2;
+                        if (gap == 2) rowAt(y + 1)[i] = 2;
+                        continue;
+                    }
+                }
+                const bool diagonal = i > 0 && i + 1 < w_ &&
+                                      ((above[i - 1] && below[i + 1]) || (above[i + 1] && below[i - 1]));
+                if (diagonal && gridAt(i, y)) m[i] = 2;
+            }
+        }
+    }
+
+    QRect r_;
+    int w_;
+    std::size_t stride_;
+    std::vector<std::uint8_t> bytes_;
+};
+
 // ---- Line -------------------------------------------------------------------------
 
 struct TRun {
@@ -109,17 +197,22 @@ struct TRun {
 
 class TLineTracer {
 public:
-    TLineTracer(const QImage& img, const TExtractParams& p, const TColourClasses& classes, TExtraction& out)
-        : img_(img), p_(p), classes_(classes), out_(out), r_(p.Region)
+    TLineTracer(const QImage& img, const TExtractParams& p, const TColourClasses& classes, const TMatchMask& mask,
+                TExtraction& out)
+        : img_(img), p_(p), classes_(classes), mask_(mask), out_(out), r_(p.Region)
     {
     }
 
     void Run()
     {
         collectRuns();
-        if (out_.MatchingPixels == 0) return;
         std::vector<int> cols;
-        for (int x = r_.left(); x <= r_.right(); x += p_.Step) cols.push_back(x);
+        if (p_.Columns.empty()) {
+            for (int x = r_.left(); x <= r_.right(); x += p_.Step) cols.push_back(x);
+        } else {
+            for (int x : p_.Columns)
+                if (x >= r_.left() && x <= r_.right() && (cols.empty() || x > cols.back())) cols.push_back(x);
+        }
 
         // The trace starts where the curve is unambiguous: the first column with a single
         // usable run; failing that, the first column with any, at its longest run.
@@ -157,22 +250,24 @@ private:
     {
         const int w = r_.width();
         runs_.assign(static_cast<std::size_t>(w), {});
-        std::vector<std::uint8_t> prev(static_cast<std::size_t>(w) + 8, 0), cur(static_cast<std::size_t>(w) + 8, 0);
+        std::vector<std::uint8_t> none(static_cast<std::size_t>(w) + 8, 0);
         std::vector<int> start(static_cast<std::size_t>(w), 0);
+        const std::uint8_t* prev = none.data();
+        auto on = [](std::uint8_t b) { return b != 0; };
         for (int y = r_.top(); y <= r_.bottom(); ++y) {
-            out_.MatchingPixels += MatchRow(Row(img_, y) + r_.left(), w, classes_, cur.data());
+            const std::uint8_t* cur = mask_.RowOf(y);
             for (int i = 0; i < w; i += 8) {
-                if (Load8(cur.data() + i) == Load8(prev.data() + i)) continue;
+                if (Load8(cur + i) == Load8(prev + i)) continue;
                 for (int j = i; j < std::min(w, i + 8); ++j) {
-                    if (cur[static_cast<std::size_t>(j)] == prev[static_cast<std::size_t>(j)]) continue;
-                    if (cur[static_cast<std::size_t>(j)]) start[static_cast<std::size_t>(j)] = y;
+                    if (on(cur[j]) == on(prev[j])) continue;
+                    if (on(cur[j])) start[static_cast<std::size_t>(j)] = y;
                     else runs_[static_cast<std::size_t>(j)].push_back({start[static_cast<std::size_t>(j)], y - 1});
                 }
             }
-            prev.swap(cur);
+            prev = cur;
         }
         for (int j = 0; j < w; ++j)
-            if (prev[static_cast<std::size_t>(j)]) runs_[static_cast<std::size_t>(j)].push_back({start[static_cast<std::size_t>(j)], r_.bottom()});
+            if (prev[j]) runs_[static_cast<std::size_t>(j)].push_back({start[static_cast<std::size_t>(j)], r_.bottom()});
     }
 
     bool atEdge(const TRun& r) const { return r.Y0 <= r_.top() || r.Y1 >= r_.bottom(); }
@@ -197,7 +292,8 @@ private:
     {
         double sw = 0, swy = 0;
         auto add = [&](int y) {
-            const double w = classes_.Coverage(RgbOfPixel(Row(img_, y)[x]));
+            // A bridged pixel hides the curve under a grid line: it counts as covered.
+            const double w = mask_.Bridged(x, y) ? 1.0 : classes_.Coverage(RgbOfPixel(Row(img_, y)[x]));
             sw += w;
             swy += w * y;
         };
@@ -256,6 +352,7 @@ private:
     const QImage& img_;
     const TExtractParams& p_;
     const TColourClasses& classes_;
+    const TMatchMask& mask_;
     TExtraction& out_;
     const QRect r_;
     std::vector<std::vector<TRun>> runs_;  // per column of the region, top to bottom
@@ -280,22 +377,22 @@ int FindRoot(std::vector<int>& parent, int i)
     return root;
 }
 
-void FindMarkers(const QImage& img, const TExtractParams& p, const TColourClasses& classes, TExtraction& out)
+void FindMarkers(const QImage& img, const TExtractParams& p, const TColourClasses& classes, const TMatchMask& matches,
+                 TExtraction& out)
 {
     const QRect r = p.Region;
     const int w = r.width();
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) + 8, 0);
     std::vector<TRowRun> runs;
     std::vector<int> parent;
     std::size_t prevBegin = 0, prevEnd = 0;
     // One pass over the rows: runs of matching pixels, each joined with the runs of the
     // row above that it touches (eight-connected).
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        out.MatchingPixels += MatchRow(Row(img, y) + r.left(), w, classes, mask.data());
+        const std::uint8_t* mask = matches.RowOf(y);
         const std::size_t rowBegin = runs.size();
         std::size_t above = prevBegin;
         for (int i = 0; i < w;) {
-            if (i + 8 <= w && Load8(mask.data() + i) == 0) {
+            if (i + 8 <= w && Load8(mask + i) == 0) {
                 i += 8;
                 continue;
             }
@@ -319,8 +416,6 @@ void FindMarkers(const QImage& img, const TExtractParams& p, const TColourClasse
         prevBegin = rowBegin;
         prevEnd = runs.size();
     }
-    if (out.MatchingPixels == 0) return;
-
     struct TBlob {
         long long Area = 0;
         double SumX = 0, SumY = 0;
@@ -418,10 +513,11 @@ TExtraction ExtractPoints(const QImage& picture, const TExtractParams& params)
                     HexColour(out.Background) + " of the region";
         return out;
     }
-    if (params.Mode == TExtractMode::Line) {
-        TLineTracer(*img, params, classes, out).Run();
-    } else {
-        FindMarkers(*img, params, classes, out);
+    const TMatchMask mask(*img, params.Region, classes);
+    out.MatchingPixels = mask.Matching;
+    if (out.MatchingPixels > 0) {
+        if (params.Mode == TExtractMode::Line) TLineTracer(*img, params, classes, mask, out).Run();
+        else FindMarkers(*img, params, classes, mask, out);
     }
     if (out.MatchingPixels == 0) {
         char buf[48];
@@ -460,6 +556,53 @@ QRect DefaultExtractRegion(const TGrphWork& work, int curveNo, const QImage& pic
     }
     if (!any) return {};
     return QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(QRect(0, 0, picture.width(), picture.height()));
+}
+
+std::vector<int> AxisStepColumns(const TGrphWork& work, int curveNo, double step, const QRect& region,
+                                 std::string& error)
+{
+    error.clear();
+    const TCurve* c = curveNo >= 1 && curveNo <= work.CurveCount ? &work.Curves[curveNo] : nullptr;
+    if (!c || c->XAxis < 1 || c->XAxis > work.XAxisCount) {
+        error = "The curve has no X axis to take the step from";
+        return {};
+    }
+    const TAxDiscr& axis = work.XAxes[c->XAxis];
+    const bool log = work.XVar.Scale == 1;
+    double n = 0, sx = 0, sv = 0, sxx = 0, sxv = 0;
+    for (const TAxPnt& t : axis.TickRows()) {
+        int x = 0;
+        double v = 0;
+        if (!ParseCoord(t.X, x) || !ParseNumber(t.Value, v) || (log && v <= 0)) continue;
+        if (log) v = std::log10(v);
+        n += 1;
+        sx += x;
+        sv += v;
+        sxx += static_cast<double>(x) * x;
+        sxv += x * v;
+    }
+    const double den = n * sxx - sx * sx;
+    if (n < 2 || std::abs(den) < 1e-9) {
+        error = "The X axis of the curve needs two ticks at different columns to take the step from";
+        return {};
+    }
+    const double slope = (n * sxv - sx * sv) / den;  // value per pixel
+    const double at0 = (sv - slope * sx) / n;
+    if (!(step > 0) || std::abs(slope) < 1e-300 || step / std::abs(slope) < 1.0) {
+        error = "The step in X-axis units must be positive and at least one pixel wide";
+        return {};
+    }
+    const double v1 = at0 + slope * region.left(), v2 = at0 + slope * region.right();
+    const double k1 = std::ceil(std::min(v1, v2) / step), k2 = std::floor(std::max(v1, v2) / step);
+    std::vector<int> cols;
+    for (double k = k1; k <= k2; k += 1) {
+        const int x = static_cast<int>(std::lround((k * step - at0) / slope));
+        if (x >= region.left() && x <= region.right()) cols.push_back(x);
+    }
+    std::sort(cols.begin(), cols.end());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    if (cols.empty()) error = "No whole multiple of the step in X-axis units lies in the region";
+    return cols;
 }
 
 std::string HexColour(TRgb c)

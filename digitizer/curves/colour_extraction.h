@@ -37,6 +37,9 @@ struct TExtractParams {
     int Tolerance = kDefaultExtractTolerance;  // 0..255 in each of red, green and blue
     QRect Region;                              // picture pixels, edges included
     int Step = 1;                              // Line: columns between points, >= 1
+    // Line: when not empty, the columns to take (inside the region) instead of those of
+    // Step, as AxisStepColumns gives them for a step in X-axis units.
+    std::vector<int> Columns;
     int MinSize = kDefaultMinBlobSize;         // Markers: blob area in pixels
     int MaxSize = kDefaultMaxBlobSize;
 };
@@ -73,6 +76,15 @@ TExtraction ExtractPoints(const QImage& picture, const TExtractParams& params);
 // The box of the basic points of curve n's X and Y axes (those it has), clipped to the
 // picture; a null rectangle when the curve has no axis with a basic point.
 QRect DefaultExtractRegion(const TGrphWork& work, int curveNo, const QImage& picture);
+
+// The columns of the region at which curve n's X axis reads a whole multiple of `step`:
+// the axis is read by a least-squares line through its ticks (value against pixel X,
+// the logarithm of the value on a logarithmic X scale, where the step is in decades).
+// Empty with `error` set when the curve has no X axis with two readable ticks at
+// different columns, the step is not positive or finer than a pixel, or no multiple
+// falls in the region.
+std::vector<int> AxisStepColumns(const TGrphWork& work, int curveNo, double step, const QRect& region,
+                                 std::string& error);
 
 // "RRGGBB" (upper case) of a colour, and back (a leading "#" is allowed).
 std::string HexColour(TRgb c);

@@ -195,6 +195,23 @@ TEST(ExtractMarkers, KeepsBlobsInTheSizeRangeAwayFromTheRegionEdge)
     EXPECT_EQ(e.LeftOutCrossing, 1);
 }
 
+TEST(ExtractionBridges, GreyLinesDrawnOverTheCurveOrAMarkerNeitherCutNorShiftThem)
+{
+    QImage img = Blank(60, 60);
+    Fill(img, QRect(QPoint(5, 40), QPoint(54, 41)), kRed);   // a curve
+    Fill(img, QRect(20, 10, 7, 7), kRed);                     // a marker, centre (23, 13)
+    Fill(img, QRect(QPoint(0, 13), QPoint(59, 13)), {150, 150, 150});  // grid lines over them
+    Fill(img, QRect(QPoint(30, 0), QPoint(30, 59)), {150, 150, 150});
+    TExtractParams line = Params(TExtractMode::Line, QRect(QPoint(0, 25), QPoint(59, 59)));
+    const TExtraction l = ExtractPoints(img, line);
+    ASSERT_EQ(l.Points.size(), 50u);
+    EXPECT_EQ(l.Points[25], (TExtractedPoint{30, 40.5}));
+    TExtractParams markers = Params(TExtractMode::Markers, QRect(QPoint(0, 0), QPoint(59, 30)));
+    const TExtraction m = ExtractPoints(img, markers);
+    ASSERT_EQ(m.Points.size(), 1u);
+    EXPECT_EQ(m.Points[0], (TExtractedPoint{23, 13}));
+}
+
 TEST(ExtractMarkers, DiagonalNeighboursFormOneBlob)
 {
     QImage img = Blank(40, 40);
@@ -224,6 +241,55 @@ TEST(DefaultRegion, IsTheBoxOfTheCurvesAxisBasicPointsClippedToThePicture)
     work.XAxes[1].BasicEnd = {"0600", "0352"};
     EXPECT_EQ(DefaultExtractRegion(work, 1, img), QRect(QPoint(49, 20), QPoint(499, 352)));
     EXPECT_TRUE(DefaultExtractRegion(work, 2, img).isNull());
+}
+
+TEST(AxisStep, GivesTheColumnsOfWholeMultiplesOfTheStepOnALinearOrLogarithmicXAxis)
+{
+    TGrphWork work;
+    work.CurveCount = 1;
+    work.XAxisCount = 1;
+    work.Curves[1].XAxis = 1;
+    TAxDiscr& x = work.XAxes[1];
+    auto tick = [](const char* px, const char* value) {
+        TAxPnt t;
+        t.X = px;
+        t.Y = "0400";
+        t.Value = value;
+        return t;
+    };
+    x.AddTick(tick("0100", "0"));
+    x.AddTick(tick("0300", "5"));
+    x.AddTick(tick("0500", "10"));
+    std::string error;
+    const QRect region(QPoint(90, 0), QPoint(460, 400));
+    EXPECT_EQ(AxisStepColumns(work, 1, 2.5, region, error), (std::vector<int>{100, 200, 300, 400}));
+    EXPECT_EQ(error, "");
+
+    work.XVar.Scale = 1;  // logarithmic: the step is in decades
+    x.SetTickRows({tick("0100", "1"), tick("0300", "10"), tick("0500", "100")});
+    EXPECT_EQ(AxisStepColumns(work, 1, 0.5, region, error), (std::vector<int>{100, 200, 300, 400}));
+
+    EXPECT_TRUE(AxisStepColumns(work, 1, 0.5, QRect(QPoint(110, 0), QPoint(190, 400)), error).empty());
+    EXPECT_EQ(error, "No whole multiple of the step in X-axis units lies in the region");
+    EXPECT_TRUE(AxisStepColumns(work, 1, 0.001, region, error).empty());
+    EXPECT_EQ(error, "The step in X-axis units must be positive and at least one pixel wide");
+    x.SetTickRows({tick("0100", "1")});
+    EXPECT_TRUE(AxisStepColumns(work, 1, 0.5, region, error).empty());
+    EXPECT_EQ(error, "The X axis of the curve needs two ticks at different columns to take the step from");
+    work.Curves[1].XAxis = 0;
+    EXPECT_TRUE(AxisStepColumns(work, 1, 0.5, region, error).empty());
+    EXPECT_EQ(error, "The curve has no X axis to take the step from");
+}
+
+TEST(ExtractLine, TakesOnlyTheGivenColumnsInsideTheRegion)
+{
+    QImage img = Blank(60, 60);
+    Fill(img, QRect(QPoint(0, 20), QPoint(59, 20)), kRed);
+    TExtractParams p = Params(TExtractMode::Line, QRect(QPoint(5, 0), QPoint(49, 59)));
+    p.Columns = {2, 11, 30, 31, 55};
+    const TExtraction e = ExtractPoints(img, p);
+    ASSERT_EQ(e.Error, "");
+    EXPECT_EQ(e.Points, (std::vector<TExtractedPoint>{{11, 20}, {30, 20}, {31, 20}}));
 }
 
 TEST(HexColour, ReadsSixHexDigitsWithAnOptionalHash)

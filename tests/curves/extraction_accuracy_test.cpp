@@ -82,9 +82,15 @@ TEST_P(LineAccuracy, PointsLieOnTheCurveAndNoneComesFromTheCrossingCurveOrTheGri
     EXPECT_LE(f.RoundedWorst, 1.5);
     EXPECT_GT(e.LeftOutCrossing, 0);
 
-    // Gaps only where the curves cross: every column the curve spans that lies more than
-    // ten columns from a crossing holds a point.
+    // Gaps only where the curves cross or a grid line hides the curve: every other
+    // column the curve spans holds a point.
+    double (*const fn)(double) = c.Blue ? test::BlueCurve : test::RedCurve;
+    auto hidden = [&](int x) {
+        if (std::abs(fn(x + 1) - fn(x - 1)) > 1.6 && x % 80 == 60) return true;  // steep under a vertical line
+        return std::abs(std::remainder(fn(x) - 40, 60.0)) < 1.0;             // along a horizontal line
+    };
     auto nearCrossing = [&](int x) {
+        if (hidden(x)) return true;
         for (int d = -10; d <= 10; ++d)
             if (std::abs(test::RedCurve(x + d) - test::BlueCurve(x + d)) < 1.0) return true;
         // The blue curve runs over two markers.

@@ -1,8 +1,8 @@
 #pragma once
-// Pictures of graphs with known truth for the extraction by colour: a frame and grey
-// grid lines, black text, a red antialiased curve of a known function, a blue one that
-// crosses it, and green round and square markers at known sub-pixel centres (two of
-// them crossed by the blue curve). Optionally passed through JPEG.
+// Pictures of graphs with known truth for the extraction by colour: a frame, black
+// text, a red antialiased curve of a known function, a blue one that crosses it, green
+// round and square markers at known sub-pixel centres (two of them crossed by the blue
+// curve), and grey grid lines drawn over all of it. Optionally passed through JPEG.
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -54,9 +54,6 @@ inline TGraphPicture MakeGraphPicture(bool jpeg, double lineWidth = 1.6)
     QPainter p(&g.Image);
     p.translate(0.5, 0.5);
 
-    p.setPen(QPen(QColor(190, 190, 190), 1));
-    for (int x = 140; x < 860; x += 80) p.drawLine(x, 41, x, 559);
-    for (int y = 100; y < 560; y += 60) p.drawLine(61, y, 859, y);
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(g.Frame.adjusted(0, 0, -1, -1));
     p.setFont(QFont("Sans", 14));
@@ -93,6 +90,10 @@ inline TGraphPicture MakeGraphPicture(bool jpeg, double lineWidth = 1.6)
         g.CrossedMarkerCentres.push_back(c);
     }
     curve(BlueCurve, kBlue, g.BlueTruth);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(190, 190, 190), 1));
+    for (int x = 140; x < 860; x += 80) p.drawLine(x, 41, x, 559);
+    for (int y = 100; y < 560; y += 60) p.drawLine(61, y, 859, y);
     p.end();
 
     if (jpeg) {

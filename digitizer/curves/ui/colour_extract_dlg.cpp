@@ -1,17 +1,20 @@
 #include "curves/ui/colour_extract_dlg.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "axes/number_text.h"
 #include "curves/point_rows.h"
 #include "model/session.h"
 #include "workspace/picture_marks.h"
@@ -86,6 +89,12 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     modeCmbBx_->setObjectName("ModeCmbBx");
     modeCmbBx_->addItems({"Line", "Markers"});
     stepEdt_ = Spin(findGrp, "StepEdt", 1, 9999, 1);
+    stepAxisCh_ = new QCheckBox("Step in &X-axis units:", findGrp);
+    stepAxisCh_->setObjectName("StepAxisCh");
+    stepAxisCh_->setToolTip("Points at whole multiples of the step along the curve's X axis (in decades on a logarithmic axis)");
+    axisStepEdt_ = new QLineEdit(findGrp);
+    axisStepEdt_->setObjectName("AxisStepEdt");
+    axisStepEdt_->setAccessibleName("Step in X-axis units");
     sizeMinEdt_ = Spin(findGrp, "SizeMinEdt", 1, 9999999, kDefaultMinBlobSize);
     sizeMaxEdt_ = Spin(findGrp, "SizeMaxEdt", 1, 9999999, kDefaultMaxBlobSize);
     auto* findLayout = new QGridLayout(findGrp);
@@ -93,10 +102,12 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     findLayout->addWidget(modeCmbBx_, 0, 1, 1, 3);
     findLayout->addWidget(Caption(findGrp, "&Step (pixels):", stepEdt_), 1, 0);
     findLayout->addWidget(stepEdt_, 1, 1);
-    findLayout->addWidget(Caption(findGrp, "Marker si&ze from:", sizeMinEdt_), 2, 0);
-    findLayout->addWidget(sizeMinEdt_, 2, 1);
-    findLayout->addWidget(Caption(findGrp, "t&o:", sizeMaxEdt_), 2, 2);
-    findLayout->addWidget(sizeMaxEdt_, 2, 3);
+    findLayout->addWidget(stepAxisCh_, 2, 0);
+    findLayout->addWidget(axisStepEdt_, 2, 1, 1, 3);
+    findLayout->addWidget(Caption(findGrp, "Marker si&ze from:", sizeMinEdt_), 3, 0);
+    findLayout->addWidget(sizeMinEdt_, 3, 1);
+    findLayout->addWidget(Caption(findGrp, "t&o:", sizeMaxEdt_), 3, 2);
+    findLayout->addWidget(sizeMaxEdt_, 3, 3);
     sizeMinEdt_->setAccessibleName("Marker size from");
     sizeMaxEdt_->setAccessibleName("Marker size to");
 
@@ -144,6 +155,7 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     connect(rgnDragBtn_, &QPushButton::toggled, this, &TClrExtractDlg::RegionDragChanged);
     connect(rgnAxesBtn, &QPushButton::clicked, this, &TClrExtractDlg::resetRegion);
     connect(modeCmbBx_, &QComboBox::currentIndexChanged, this, &TClrExtractDlg::modeChanged);
+    connect(stepAxisCh_, &QCheckBox::toggled, this, &TClrExtractDlg::modeChanged);
     connect(extractBtn, &QPushButton::clicked, this, &TClrExtractDlg::Extract);
     connect(closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
@@ -227,7 +239,9 @@ void TClrExtractDlg::chooseColour()
 void TClrExtractDlg::modeChanged()
 {
     const bool markers = modeCmbBx_->currentIndex() == 1;
-    stepEdt_->setEnabled(!markers);
+    stepAxisCh_->setEnabled(!markers);
+    stepEdt_->setEnabled(!markers && !stepAxisCh_->isChecked());
+    axisStepEdt_->setEnabled(!markers && stepAxisCh_->isChecked());
     sizeMinEdt_->setEnabled(markers);
     sizeMaxEdt_->setEnabled(markers);
 }
@@ -244,7 +258,22 @@ void TClrExtractDlg::Extract()
 {
     lastAdded_.reset();
     IMessages& messages = session_.Messages();
-    const TExtraction found = ExtractPoints(picture(), Params());
+    TExtractParams params = Params();
+    if (params.Mode == TExtractMode::Line && stepAxisCh_->isChecked()) {
+        std::string error;
+        double step = 0;
+        if (!ParseNumber(axisStepEdt_->text().toLatin1().toStdString(), step)) {
+            error = "The step in X-axis units is not a number";
+        } else {
+            params.Columns = AxisStepColumns(session_.Work(), curveNo_, step, params.Region, error);
+        }
+        if (!error.empty()) {
+            resultLbl_->setText(QString::fromStdString(error));
+            messages.ShowError(error);
+            return;
+        }
+    }
+    const TExtraction found = ExtractPoints(picture(), params);
     if (!found.Error.empty()) {
         resultLbl_->setText(QString::fromStdString(found.Error));
         messages.ShowError(found.Error);

@@ -14,8 +14,10 @@
 #include "curves/colour_extraction.h"
 #include "curves/extracted_points.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -30,6 +32,8 @@ public:
     TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks, int curveNo, QWidget* parent = nullptr);
 
     int CurveNo() const { return curveNo_; }
+    // The parameters as the controls show them (a step in X-axis units is turned into
+    // columns by Extract).
     TExtractParams Params() const;
     bool PickingColour() const;
     bool DraggingRegion() const;
@@ -71,6 +75,8 @@ private:
     QSpinBox* tolEdt_;
     QComboBox* modeCmbBx_;
     QSpinBox* stepEdt_;
+    QCheckBox* stepAxisCh_;
+    QLineEdit* axisStepEdt_;
     QSpinBox* sizeMinEdt_;
     QSpinBox* sizeMaxEdt_;
     QSpinBox* rgnEdt_[4];  // left, top, right, bottom

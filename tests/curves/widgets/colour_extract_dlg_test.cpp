@@ -3,8 +3,10 @@
 // curve panel listens to, and failures show their message and add nothing.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -129,6 +131,32 @@ private slots:
         dlg.Extract();
         QCOMPARE(f.session.Work().Curves[2].PointCount, 4);
         QCOMPARE(f.session.Work().Curves[1].PointCount, 0);
+    }
+
+    void aStepInXAxisUnitsTakesTheColumnsOfItsMultiples()
+    {
+        Fixture f;
+        TAxDiscr& x = f.session.Work().XAxes[1];
+        TAxPnt t0, t1;
+        t0.X = "0060", t0.Y = "0560", t0.Value = "0";
+        t1.X = "0860", t1.Y = "0560", t1.Value = "100";
+        x.SetTickRows({t0, t1});
+        TClrExtractDlg dlg(f.session, f.marks, 1);
+        dlg.SetColour(test::kRed);
+        QVERIFY(!Child<QLineEdit>(dlg, "AxisStepEdt")->isEnabled());
+        Child<QCheckBox>(dlg, "StepAxisCh")->click();
+        QVERIFY(!Child<QSpinBox>(dlg, "StepEdt")->isEnabled());
+        QTest::keyClicks(Child<QLineEdit>(dlg, "AxisStepEdt"), "25");
+        dlg.Extract();
+        // Columns 60, 260, 460, 660 and 860; the curve spans only the middle three.
+        const TCurve& c = f.session.Work().Curves[1];
+        QCOMPARE(c.PointCount, 3);
+        QCOMPARE(std::string(c.Points[1].P.X), std::string("0260"));
+        QCOMPARE(std::string(c.Points[3].P.X), std::string("0660"));
+
+        Child<QLineEdit>(dlg, "AxisStepEdt")->setText("0,5");
+        dlg.Extract();
+        QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"The step in X-axis units is not a number"}));
     }
 
     void aFailureShowsItsMessageAndAddsNothing()
