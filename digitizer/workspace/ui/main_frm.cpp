@@ -108,6 +108,9 @@ TMainFrm::~TMainFrm()
 {
     marks_.Changed = nullptr;
     if (captureForm_) disconnect(captureForm_, nullptr, this, nullptr);
+    // The panels and views refer to the session, the modes and the marks, which go
+    // before the window's children would: they go first.
+    delete takeCentralWidget();
 }
 
 int TMainFrm::ImgTop() const { return Img->viewport()->mapTo(this, QPoint(0, 0)).y(); }

@@ -73,30 +73,24 @@ void TValDlg::accept()
 
 bool TValDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this || watched == VlGrp) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) {
-                dragging_ = true;
-                grab_ = mouse->globalPosition().toPoint();
-                grabTopLeft_ = pos();
-                return true;
-            }
-            break;
-        case QEvent::MouseMove:
-            if (dragging_) {
-                move(grabTopLeft_ + mouse->globalPosition().toPoint() - grab_);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (dragging_ && mouse->button() == Qt::LeftButton) {
-                dragging_ = false;
-                return true;
-            }
-            break;
-        default: break;
+    const QEvent::Type type = event->type();
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if ((watched == this || watched == VlGrp) && mouse) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+            dragging_ = true;
+            grab_ = m->globalPosition().toPoint();
+            grabTopLeft_ = pos();
+            return true;
+        }
+        if (type == QEvent::MouseMove && dragging_) {
+            move(grabTopLeft_ + m->globalPosition().toPoint() - grab_);
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease && dragging_ && m->button() == Qt::LeftButton) {
+            dragging_ = false;
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
