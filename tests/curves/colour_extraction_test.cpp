@@ -3,6 +3,8 @@
 // messages for what cannot be extracted.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 #include <QPainter>
 
@@ -43,6 +45,9 @@ struct TPixelCase {
     bool Matches;
     bool Other;
 };
+// Cases print their names in the test runner.
+void PrintTo(const TPixelCase& c, std::ostream* os) { *os << c.Name; }
+
 
 class PixelClasses : public ::testing::TestWithParam<TPixelCase> {};
 
@@ -80,6 +85,9 @@ struct TErrorCase {
     TExtractParams Params;
     const char* Message;
 };
+// Cases print their names in the test runner.
+void PrintTo(const TErrorCase& c, std::ostream* os) { *os << c.Name; }
+
 
 class ExtractionErrors : public ::testing::TestWithParam<TErrorCase> {};
 

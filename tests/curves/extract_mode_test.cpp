@@ -3,6 +3,8 @@
 // its message and leaves the project file as it was.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -127,6 +129,9 @@ struct TFault {
     std::vector<const char*> Args;
     const char* Message;
 };
+// Cases print their names in the test runner.
+void PrintTo(const TFault& c, std::ostream* os) { *os << c.Name; }
+
 
 class ExtractModeFault : public ExtractMode, public ::testing::WithParamInterface<TFault> {};
 

@@ -3,6 +3,8 @@
 // and what was added can be taken back.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "curves/curve_kind.h"
 #include "curves/extracted_points.h"
 #include "curves/point_rows.h"
@@ -84,6 +86,9 @@ struct TRefusal {
     int PointsToAdd;
     const char* Message;
 };
+// Cases print their names in the test runner.
+void PrintTo(const TRefusal& c, std::ostream* os) { *os << c.Name; }
+
 
 class AddExtractedPointsRefusal : public ::testing::TestWithParam<TRefusal> {};
 

@@ -3,6 +3,8 @@
 // the text; markers are found at their centres and the crossed ones are left out.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +62,9 @@ struct TLineCase {
     bool Jpeg;
     bool Blue;  // the curve drawn over the other one at the crossings
 };
+// Cases print their names in the test runner.
+void PrintTo(const TLineCase& c, std::ostream* os) { *os << c.Name; }
+
 
 class LineAccuracy : public ::testing::TestWithParam<TLineCase> {};
 

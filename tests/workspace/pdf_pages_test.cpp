@@ -3,6 +3,8 @@
 // cannot be used give a message instead of a document.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,6 +127,9 @@ struct TBadFile {
     QByteArray Bytes;
     const char* Reason;
 };
+// Cases print their names in the test runner.
+void PrintTo(const TBadFile& c, std::ostream* os) { *os << c.Name; }
+
 
 class PdfRefused : public PdfPages, public ::testing::WithParamInterface<TBadFile> {};
 
