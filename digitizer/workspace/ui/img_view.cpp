@@ -1,5 +1,7 @@
 #include "workspace/ui/img_view.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -118,6 +120,24 @@ void TImgView::mousePressEvent(QMouseEvent* event)
     else if (event->button() != Qt::LeftButton) return;
     const QPoint p = PixelAt(event->position());
     emit MousePressed(button, p.x(), p.y(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+}  // namespace tracely
+
+namespace tracely {
+
+void TImgView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+        QAbstractScrollArea::keyPressEvent(event);  // the arrow keys scroll
+        return;
+    }
+    QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+    if (!viewport()->rect().contains(at)) at = viewport()->rect().center();
+    const QPoint p = PixelAt(at);
+    emit KeyPick(p.x(), p.y(), viewport()->mapToGlobal(at));
     event->accept();
 }
 

@@ -37,6 +37,10 @@ signals:
     // A button went down over the viewport at picture pixel (px, py); `global` is the
     // screen position of the mouse, where pop-ups open.
     void MousePressed(TMouseButton button, int px, int py, QPoint global);
+    // Enter or Space with the view focused: the magnifier is asked for at the pixel under
+    // the mouse (or the view's centre when the mouse is elsewhere), so that a point can
+    // be taken with the keyboard.
+    void KeyPick(int px, int py, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateScrollBars();

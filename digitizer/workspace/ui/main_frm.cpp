@@ -508,6 +508,7 @@ QWidget* TMainFrm::buildPictureSide()
     Img = new TImgView(session_.Pictures.Displayed, mnSht);
     Img->setObjectName("Img");
     Img->setAccessibleName("Picture");
+    Img->setAccessibleDescription("Enter opens the magnifier at the mouse; arrow keys choose its cell");
     Img->setFont(font());
     DopImg = new TImgView(session_.Pictures.Unmarked, dopSht);
     DopImg->setObjectName("DopImg");
@@ -537,6 +538,7 @@ QWidget* TMainFrm::buildPictureSide()
     });
     connect(Img, &TImgView::MouseMoved, this, &TMainFrm::ImgMouseMove);
     connect(Img, &TImgView::MousePressed, this, &TMainFrm::ImgMouseDown);
+    connect(Img, &TImgView::KeyPick, this, &TMainFrm::ImgKeyPick);
     return side;
 }
 

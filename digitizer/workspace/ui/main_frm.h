@@ -172,6 +172,7 @@ private:
     void picturesReplaced();
     void ImgMouseMove(int px, int py);
     void ImgMouseDown(TMouseButton button, int px, int py, QPoint global);
+    void ImgKeyPick(int px, int py, QPoint global);
     void applyInputResult(const TInputResult& result);
     void setHeaderSection(int section, const std::string& text);
 

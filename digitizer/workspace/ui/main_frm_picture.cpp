@@ -68,6 +68,16 @@ void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
     if (result) applyInputResult(*result);
 }
 
+// The keyboard's way to a point: the magnifier at the pixel, as the right button opens it.
+void TMainFrm::ImgKeyPick(int px, int py, QPoint global)
+{
+    if (ownValues_) ownValues_->SetPosition(global);
+    if (ownMagnifier_) ownMagnifier_->SetPosition(global);
+    std::optional<TInputResult> result =
+        PressOnPicture(modes_, *magnifier_, true, TMouseButton::Right, px, py, imgWidth_, imgHeight_);
+    if (result) applyInputResult(*result);
+}
+
 void TMainFrm::applyInputResult(const TInputResult& result)
 {
     // A point taken from the picture fixes it: no rotation or skew from now on.

@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(w.magnifier.opened, 0);
         PressOnPicture(*w, Qt::RightButton, {5, 5});
         QCOMPARE(w.magnifier.opened, 1);
+        // From the keyboard: Enter on the focused picture opens it too.
+        QTest::keyClick(w->Img, Qt::Key_Return);
+        QCOMPARE(w.magnifier.opened, 2);
     }
 
     void closeAskedYesSavesTheProjectAndTheSettings()
