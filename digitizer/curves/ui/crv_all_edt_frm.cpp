@@ -6,6 +6,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "curves/extracted_points.h"
+#include "curves/ui/colour_extract_dlg.h"
+
 #include "axes/ui/mode_button.h"
 #include "axes/ui/point_frames.h"
 #include "curves/curve_panel_texts.h"
@@ -71,6 +74,7 @@ TCrvAllEdtFrm::~TCrvAllEdtFrm()
     // emptied, a selection dropped) must not reach handlers that use those fields or
     // the input modes.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    delete extractDlg_.data();
 }
 
 // ---- Wiring -----------------------------------------------------------------------------
@@ -109,6 +113,7 @@ void TCrvAllEdtFrm::connectList()
         logic_.DeleteSelected();
         fillCurveList();
         showCurve();
+        followCurveInDialog(true);  // the curves behind the deleted one moved down
         emit ProcessingCommandsChanged();
     });
 }
@@ -157,6 +162,7 @@ void TCrvAllEdtFrm::connectEditor()
         refresh();
     });
 
+    connect(e->ClrExtractBtn, &QPushButton::clicked, this, &TCrvAllEdtFrm::OpenExtractDialog);
     connect(e->DelPntBtn, &QPushButton::clicked, this, [this] { deleteRow(); });
     connect(e->DelErrXBtn, &QPushButton::clicked, this, [this] {
         applyMarks(modes_.DeleteErrX());
@@ -185,6 +191,7 @@ void TCrvAllEdtFrm::connectEditor()
 
 void TCrvAllEdtFrm::Init()
 {
+    closeExtractDialog();  // its curve and picture may be gone
     modes_.DisarmCurveModes();
     modes_.SetLastPointColor(session_.Settings.LastPointColor);
     const TGrphWork& w = session_.Work();
@@ -287,6 +294,7 @@ void TCrvAllEdtFrm::showCurve()
     loading_ = false;
     refresh();
     highlightSelected();
+    followCurveInDialog(false);
 }
 
 void TCrvAllEdtFrm::highlightSelected()
@@ -301,6 +309,65 @@ void TCrvAllEdtFrm::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     if (!event->spontaneous()) highlightSelected();
+}
+
+void TCrvAllEdtFrm::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (!event->spontaneous()) closeExtractDialog();
+}
+
+// ---- Points by colour ------------------------------------------------------------------------
+
+void TCrvAllEdtFrm::OpenExtractDialog()
+{
+    if (!logic_.EditorShown()) return;
+    if (extractDlg_ && !extractDlg_->isVisible()) extractDlg_ = nullptr;  // closed, going
+    if (!extractDlg_) {
+        auto* dlg = new TClrExtractDlg(session_, marks_, editor_.CurveNo, window());
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        extractDlg_ = dlg;
+        // Every connection of the dialog to the panel is made here. Before the points go
+        // into the curve, the editor is written into it; afterwards the curve is loaded
+        // into the editor again, so its rows and marks show the new points.
+        connect(dlg, &TClrExtractDlg::AboutToAddPoints, this, [this](int) { StoreCurrent(); });
+        connect(dlg, &TClrExtractDlg::PointsAdded, this, [this](const TAddedPoints& added) {
+            logic_.SelectCurve(logic_.Selected());
+            showCurve();
+            emit PointsExtracted(added);
+            emit ProcessingCommandsChanged();
+        });
+        // Beside the picture, at the window's right edge, rather than over its middle.
+        dlg->adjustSize();
+        const QRect frame = window()->frameGeometry();
+        dlg->move(frame.right() - dlg->frameGeometry().width() - 24, frame.top() + 120);
+    }
+    extractDlg_->show();
+    extractDlg_->raise();
+    extractDlg_->activateWindow();
+}
+
+TClrExtractDlg* TCrvAllEdtFrm::ExtractDialog() const
+{
+    return extractDlg_ && extractDlg_->isVisible() ? extractDlg_.data() : nullptr;
+}
+
+void TCrvAllEdtFrm::followCurveInDialog(bool force)
+{
+    if (!extractDlg_) return;
+    if (!logic_.EditorShown()) {
+        closeExtractDialog();
+        return;
+    }
+    if (force || extractDlg_->CurveNo() != editor_.CurveNo) extractDlg_->SetCurve(editor_.CurveNo);
+}
+
+void TCrvAllEdtFrm::closeExtractDialog()
+{
+    if (TClrExtractDlg* dlg = extractDlg_.data()) {
+        extractDlg_ = nullptr;
+        dlg->close();
+    }
 }
 
 void TCrvAllEdtFrm::refreshRows()

@@ -6,6 +6,7 @@
 // The panel attaches its editor to the input modes when it is created. It does not
 // touch them when it goes, since a window's input modes may already be gone by then.
 #include <QFrame>
+#include <QPointer>
 #include <array>
 
 #include "curves/curve_editor.h"
@@ -18,6 +19,9 @@
 #include "workspace/picture_marks.h"
 
 namespace tracely {
+
+class TClrExtractDlg;
+struct TAddedPoints;
 
 class TCrvAllEdtFrm : public QFrame {
     Q_OBJECT
@@ -40,11 +44,22 @@ public:
     TCrvEdtFrm* CrvEdtFrm() const { return edtFrm_; }
     const TCurveEditor& Editor() const { return editor_; }
 
+    // "By Colour...": the "Points by Colour" dialog for the curve shown, beside the
+    // picture (not modal). It follows the curve selected and closes when the panel is
+    // hidden or filled again, or when no curve is shown.
+    void OpenExtractDialog();
+    // The dialog while it is open, else nullptr (the picture view asks it where a press
+    // goes).
+    TClrExtractDlg* ExtractDialog() const;
+
 signals:
     void ProcessingCommandsChanged();
+    // The dialog added points to the curve shown, and the editor shows them.
+    void PointsExtracted(const tracely::TAddedPoints& added);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     TDigitizerSession& session_;
     TInputModes& modes_;
@@ -79,6 +94,9 @@ private:
     void pressMode(TCurveMode mode);
     void deleteRow();
     void pointListSelected(TRowList list);
+    // The dialog takes the curve shown (after `force`, even when its number is the same).
+    void followCurveInDialog(bool force);
+    void closeExtractDialog();
 
     TPointListModel* model(TRowList list) const { return models_[static_cast<std::size_t>(list)]; }
 
@@ -89,6 +107,7 @@ private:
     std::array<TPointListModel*, 3> models_{};
     // Set while the panel fills its controls: their change events do nothing then.
     bool loading_ = false;
+    QPointer<TClrExtractDlg> extractDlg_;
 };
 
 }  // namespace tracely

@@ -131,7 +131,14 @@ TCrvEdtFrm::TCrvEdtFrm(QWidget* parent) : QFrame(parent)
     SymCh = new QCheckBox("Symmetric Error", Panel1);
     SymCh->setObjectName("SymCh");
     SymCh->setChecked(true);
-    p1->addWidget(SymCh);
+    // Points found by their colour in the picture, beside the buttons that click them.
+    ClrExtractBtn = Button("ClrExtractBtn", "By Colour...", Panel1);
+    ClrExtractBtn->setToolTip("Find the curve's points by their colour in the picture");
+    auto* symRow = new QHBoxLayout;
+    symRow->addWidget(SymCh);
+    symRow->addStretch(1);
+    symRow->addWidget(ClrExtractBtn);
+    p1->addLayout(symRow);
     ErrPg = new QStackedWidget(Panel1);
     ErrPg->setObjectName("ErrPg");
 

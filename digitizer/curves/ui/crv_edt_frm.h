@@ -60,6 +60,7 @@ public:
     QPushButton* ErrYPlsBtn;
     QPushButton* ErrMassYplsBtn;
     QPushButton* ErrMassXYplsBtn;
+    QPushButton* ClrExtractBtn;  // "By Colour...": the "Points by Colour" dialog
 
     QGroupBox* GroupBox1;
     QStackedWidget* PntPg;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QScrollBar>
 #include <cmath>
 
@@ -107,6 +108,7 @@ bool TImgView::viewportEvent(QEvent* event)
 
 void TImgView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (band_) band_->setGeometry(QRect(lastPress_, event->position().toPoint()).normalized());
     const QPoint p = PixelAt(event->position());
     emit MouseMoved(p.x(), p.y());
     QAbstractScrollArea::mouseMoveEvent(event);
@@ -118,8 +120,40 @@ void TImgView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) button = TMouseButton::Right;
     else if (event->button() == Qt::MiddleButton) button = TMouseButton::Middle;
     else if (event->button() != Qt::LeftButton) return;
+    if (band_) return;  // a second button during a drag
+    lastPress_ = event->position().toPoint();
     const QPoint p = PixelAt(event->position());
     emit MousePressed(button, p.x(), p.y(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TImgView::BeginRegionDrag()
+{
+    endRegionDrag();
+    band_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+    band_->setGeometry(QRect(lastPress_, QSize()));
+    band_->show();
+}
+
+void TImgView::endRegionDrag()
+{
+    if (!band_) return;
+    band_->hide();
+    band_->deleteLater();
+    band_ = nullptr;
+}
+
+void TImgView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!band_ || event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    endRegionDrag();
+    const QPoint from = PixelAt(lastPress_);
+    const QPoint to = PixelAt(event->position());
+    // A click without a drag is no region.
+    if (from != to) emit RegionDragged(QRect(from, to));
     event->accept();
 }
 
@@ -130,6 +164,11 @@ namespace tracely {
 void TImgView::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    if (key == Qt::Key_Escape && band_) {
+        endRegionDrag();
+        event->accept();
+        return;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
         QAbstractScrollArea::keyPressEvent(event);  // the arrow keys scroll
         return;

@@ -10,6 +10,8 @@
 #include "workspace/click_rules.h"
 #include "workspace/view_geometry.h"
 
+class QRubberBand;
+
 namespace tracely {
 
 class TImgView : public QAbstractScrollArea {
@@ -30,6 +32,11 @@ public:
     // The picture pixel under a position of the viewport (logical coordinates).
     QPoint PixelAt(const QPointF& viewportPos) const;
 
+    // Starts a rubber band at the last press, for a rectangle dragged with the left
+    // button (the window asks for it when a press is to drag a region).
+    void BeginRegionDrag();
+    bool DraggingRegion() const { return band_ != nullptr; }
+
 signals:
     void MouseEntered();
     void MouseLeft();
@@ -41,6 +48,8 @@ signals:
     // the mouse (or the view's centre when the mouse is elsewhere), so that a point can
     // be taken with the keyboard.
     void KeyPick(int px, int py, QPoint global);
+    // The rubber band was released: the picture pixels under its two corners.
+    void RegionDragged(const QRect& pictureRect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,14 +57,18 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateScrollBars();
+    void endRegionDrag();
 
     const QImage& picture_;
     double zoom_ = 1.0;
+    QPoint lastPress_;  // viewport position of the last press
+    QRubberBand* band_ = nullptr;  // while a region is dragged; a child of the viewport
 };
 
 }  // namespace tracely

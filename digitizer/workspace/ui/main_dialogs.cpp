@@ -30,10 +30,11 @@ QString PictureOpenFilter()
         const QString p = "*." + QString::fromLatin1(format).toLower();
         if (!patterns.contains(p)) patterns << p;
     }
+    patterns << "*.pdf";
     QStringList withUpper = patterns;
     for (const QString& p : patterns) withUpper << p.toUpper();
     return QString("All pictures (%1);;Windows Bitmap (*.bmp *.BMP);;JPEG Image (*.jpg *.jpeg *.JPG *.JPEG);;"
-                   "All Files (*)")
+                   "PDF Document (*.pdf *.PDF);;All Files (*)")
         .arg(withUpper.join(' '));
 }
 
@@ -65,6 +66,31 @@ std::optional<std::string> QtMainDialogs::AskExportFile(const std::string& start
     dialog.setDefaultSuffix("jpg");
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFiles().isEmpty() ? std::string() : fromQ(dialog.selectedFiles().front());
+}
+
+std::string IMainDialogs::AskPdfFile(const std::string&) { return {}; }
+std::optional<TPdfPick> IMainDialogs::AskPdfPage(const std::string&, IMessages&) { return std::nullopt; }
+std::string IMainDialogs::AskDictionaryFile(const std::string&) { return {}; }
+
+std::string QtMainDialogs::AskPdfFile(const std::string& startDir)
+{
+    QFileDialog dialog(parent_, "Open PDF Document", toQ(startDir), "PDF Document (*.pdf *.PDF);;All Files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Ask(dialog);
+}
+
+std::optional<TPdfPick> QtMainDialogs::AskPdfPage(const std::string& path, IMessages& messages)
+{
+    return ChoosePdfPage(path, parent_, messages);
+}
+
+std::string QtMainDialogs::AskDictionaryFile(const std::string& startDir)
+{
+    QFileDialog dialog(parent_, "Import EXFOR Dictionary", toQ(startDir), "All Files (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Ask(dialog);
 }
 
 bool QtMainDialogs::ContinueWithDiagnostics(const std::vector<std::string>& messages)

@@ -129,6 +129,8 @@ void TMainFrm::buildActions()
     make(nwFile, "New from File", "nwFile", "New work from a picture file");
     make(nwClp, "New from Clipboard", "nwClp", "New work from the picture on the clipboard");
     make(nwCpt, "New from Screenshot", "nwCpt", "New work from an area of the screen");
+    make(nwPdf, "New from PDF", "nwPdf", "New work from a page of a PDF file");
+    make(dctImp, "Import Dictionary...", "dctImp", "Import the IAEA's EXFOR dictionary backup file");
     make(cmExit, "Exit", "cmExit", "Exit Tracely");
     make(hlpAbt, "About Tracely 3.0", "hlpAbt");
     make(imgRot, "Rotate", "imgRot", "Rotate the picture");
@@ -153,6 +155,8 @@ void TMainFrm::buildActions()
     connect(nwFile, &QAction::triggered, this, &TMainFrm::nwFileExecute);
     connect(nwClp, &QAction::triggered, this, &TMainFrm::nwClpExecute);
     connect(nwCpt, &QAction::triggered, this, &TMainFrm::nwCptExecute);
+    connect(nwPdf, &QAction::triggered, this, &TMainFrm::nwPdfExecute);
+    connect(dctImp, &QAction::triggered, this, &TMainFrm::dctImpExecute);
     connect(cmExit, &QAction::triggered, this, &TMainFrm::cmExitExecute);
     connect(hlpAbt, &QAction::triggered, this, &TMainFrm::hlpAbtExecute);
     connect(imgRot, &QAction::triggered, this, &TMainFrm::imgRotExecute);
@@ -173,12 +177,14 @@ void TMainFrm::buildMenus()
     filesMenu_->addAction(nwFile);
     filesMenu_->addAction(nwClp);
     filesMenu_->addAction(nwCpt);
+    filesMenu_->addAction(nwPdf);
     filesMenu_->addSeparator();
     QAction* openProject = filesMenu_->addAction("Open Project");
     openProject->setObjectName("OpenProjectItem");
     connect(openProject, &QAction::triggered, cmOpen, &QAction::trigger);
     filesMenu_->addAction(rcntPrj);
     filesMenu_->addAction(cmSave);
+    filesMenu_->addAction(dctImp);
     filesMenu_->addSeparator();
     filesMenu_->addAction(cmExit);
     connect(filesMenu_, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
@@ -539,6 +545,7 @@ QWidget* TMainFrm::buildPictureSide()
     connect(Img, &TImgView::MouseMoved, this, &TMainFrm::ImgMouseMove);
     connect(Img, &TImgView::MousePressed, this, &TMainFrm::ImgMouseDown);
     connect(Img, &TImgView::KeyPick, this, &TMainFrm::ImgKeyPick);
+    connect(Img, &TImgView::RegionDragged, this, &TMainFrm::ImgRegionDragged);
     return side;
 }
 
@@ -547,6 +554,9 @@ void TMainFrm::connectPanels()
     for (TAxEdtFrm* panel : {XEdtFrm, YEdtFrm})
         connect(panel, &TAxEdtFrm::ProcessingCommandsChanged, this, &TMainFrm::UpdateActions);
     connect(CrvAllEdtFrm, &TCrvAllEdtFrm::ProcessingCommandsChanged, this, &TMainFrm::UpdateActions);
+    // Points found by colour are digitized points: the picture is fixed from then on.
+    connect(CrvAllEdtFrm, &TCrvAllEdtFrm::PointsExtracted, this,
+            [this] { SetImageEditAllowed(session_.Work().NothingDigitized()); });
 }
 
 void TMainFrm::setHeaderSection(int section, const std::string& text)

@@ -106,6 +106,10 @@ public slots:
     void nwFileExecute();
     void nwClpExecute();
     void nwCptExecute();
+    // "New from PDF": a page of a PDF file, chosen in the page chooser.
+    void nwPdfExecute();
+    // "Import Dictionary...": the IAEA's dictionary backup file into the dictionary.
+    void dctImpExecute();
     void cmExitExecute();
     void hlpAbtExecute();
     void imgRotExecute();
@@ -173,12 +177,16 @@ private:
     void ImgMouseMove(int px, int py);
     void ImgMouseDown(TMouseButton button, int px, int py, QPoint global);
     void ImgKeyPick(int px, int py, QPoint global);
+    // A rectangle dragged on the picture for the "Points by Colour" dialog.
+    void ImgRegionDragged(const QRect& pictureRect);
     void applyInputResult(const TInputResult& result);
     void setHeaderSection(int section, const std::string& text);
 
     // Saves the work in use before another replaces it; false when it is to stay.
     bool saveBeforeReplacing();
     void startFromClipboard(std::int32_t source);
+    // A new work from a page of the PDF file `path` (source 0, the file as the picture).
+    void startFromPdf(const std::string& path);
     void captureFinished();
     bool validateAndWrite();
     void compileAction(bool runCompiler);
@@ -208,12 +216,17 @@ private:
     bool closing_ = false;
     bool saveCancelled_ = false;
     bool refilling_ = false;  // the last CommitAndSave ended in a cancelled dialog
+    // The work from a PDF page shows the file and the page as its source.
+    std::string pdfFile_;
+    std::string pdfLabel_;
 
 public:
     // Actions (object names after their handlers).
     QAction* nwFile;
     QAction* nwClp;
     QAction* nwCpt;
+    QAction* nwPdf;
+    QAction* dctImp;
     QAction* cmExit;
     QAction* hlpAbt;
     QAction* imgRot;

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <exception>
 
+#include "axes/dictionary_import.h"
 #include "curves/ui/crv_all_edt_frm.h"
 #include "handoff/src_axs_writer.h"
 #include "handoff/ui/compile_actions.h"
@@ -12,6 +13,7 @@
 #include "model/settings.h"
 #include "model/validation.h"
 #include "workspace/clipboard_picture.h"
+#include "workspace/pdf_pages.h"
 #include "workspace/picture_file.h"
 #include "workspace/ui/button_pages.h"
 #include "workspace/ui/img_view.h"
@@ -42,6 +44,10 @@ void TMainFrm::nwFileExecute()
 {
     const std::string path = dialogs_->AskPictureFile(session_.Paths.PicturesDir);
     if (path.empty()) return;
+    if (IsPdfFile(path)) {
+        startFromPdf(path);
+        return;
+    }
     // The picture is decoded before anything is replaced: a file that cannot serve
     // leaves the work and both pictures as they were.
     TPictureLoad load = LoadPictureFile(path);
@@ -55,6 +61,36 @@ void TMainFrm::nwFileExecute()
     showMainPage(CmnPage);  // the panels leave their marks on the old picture
     resetZoom();
     setPictures(load.Image);
+    pdfFile_.clear();
+    StartNewWork(path, 0);
+    ShowSourceLabel();
+    startPage_ = false;
+}
+
+void TMainFrm::nwPdfExecute()
+{
+    const std::string path = dialogs_->AskPdfFile(session_.Paths.PicturesDir);
+    if (!path.empty()) startFromPdf(path);
+}
+
+void TMainFrm::startFromPdf(const std::string& path)
+{
+    // The page is chosen and rendered before anything is replaced: a damaged or
+    // encrypted file, or a cancelled chooser, leaves the work as it was.
+    std::optional<TPdfPick> pick = dialogs_->AskPdfPage(path, *messages_);
+    if (!pick || pick->Image.isNull()) return;
+    if (const std::string refusal = PictureSizeError(pick->Image, "The PDF page"); !refusal.empty()) {
+        messages_->ShowError(refusal);
+        return;
+    }
+    if (!saveBeforeReplacing()) return;
+    session_.Settings.ImageName = path;
+    SaveSettings(session_);
+    showMainPage(CmnPage);  // the panels leave their marks on the old picture
+    resetZoom();
+    setPictures(pick->Image);
+    pdfFile_ = path;
+    pdfLabel_ = pick->Label;
     StartNewWork(path, 0);
     ShowSourceLabel();
     startPage_ = false;
@@ -88,6 +124,7 @@ void TMainFrm::startFromClipboard(std::int32_t source)
 {
     if (!saveBeforeReplacing()) return;
     if (!PasteClipboardImage()) return;
+    pdfFile_.clear();
     StartNewWork("", source);
     ShowSourceLabel();
     startPage_ = false;
@@ -142,9 +179,23 @@ void TMainFrm::cmOpenExecute()
 bool TMainFrm::OpenProjectFile(const std::string& path)
 {
     if (!saveBeforeReplacing()) return false;
-    showMainPage(ImgPage);  // the page left stores its panel into the current work
-    // A project that cannot be read leaves the work as it was; the message names it.
-    if (!LoadProject(session_, path)) return false;
+    // The page left stores its panel into the current work (the start page has none).
+    // A project that cannot be read leaves the work as it was, the message naming it,
+    // and the window too: the page and the axis page shown before come back.
+    const bool onStartPage = startPage_;
+    const int page = MnPg->CurrentIndex();
+    const int axisPage = AxPg->CurrentIndex();
+    const int step = step_;
+    if (!onStartPage) showMainPage(ImgPage);
+    if (!LoadProject(session_, path)) {
+        if (!onStartPage) {
+            showMainPage(page);
+            showAxisPage(axisPage);
+            step_ = step;
+        }
+        return false;
+    }
+    pdfFile_.clear();
     SaveSettings(session_);  // the project opened is the one reopened next time
     modes_.ClearAll();
     modes_.SetWorkInUse();
@@ -187,6 +238,12 @@ void TMainFrm::imgExportExecute()
         return;
     }
     if (!ExportPicture(session_.Pictures.Unmarked, *path)) messages_->ShowError(kFileSavingErrorText);
+}
+
+void TMainFrm::dctImpExecute()
+{
+    const std::string path = dialogs_->AskDictionaryFile(session_.Paths.BaseDir);
+    if (!path.empty()) ImportDictionaryFile(dictionary_, path, *messages_);
 }
 
 void TMainFrm::hlpAbtExecute()

@@ -121,7 +121,10 @@ void TMainFrm::ShowSourceLabel()
 {
     std::string text;
     switch (session_.Work().ImageSource) {
-    case 0: text = session_.Work().ImageFile; break;
+    case 0:
+        // A PDF page names its page beside the file.
+        text = !pdfFile_.empty() && session_.Work().ImageFile == pdfFile_ ? pdfLabel_ : session_.Work().ImageFile;
+        break;
     case 1: text = "from Clipboard"; break;
     case 2: text = "Captured Image"; break;
     default: text = "No Image"; break;

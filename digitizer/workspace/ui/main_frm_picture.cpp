@@ -6,11 +6,13 @@
 #include <QSlider>
 
 #include "axes/ui/ax_edt_frm.h"
+#include "curves/ui/colour_extract_dlg.h"
 #include "curves/ui/crv_all_edt_frm.h"
 #include "workspace/ui/img_view.h"
 #include "workspace/ui/ln_frm.h"
 #include "workspace/ui/main_frm.h"
 #include "workspace/ui/val_dlg.h"
+#include "workspace/press_route.h"
 #include "workspace/view_geometry.h"
 
 namespace tracely {
@@ -58,8 +60,25 @@ void TMainFrm::ImgMouseMove(int px, int py)
     setHeaderSection(1, "Y : " + PadCoord(py));
 }
 
+namespace {
+
+TPressRoute Route(const TClrExtractDlg* extraction, TMouseButton button, bool keyboard)
+{
+    return RouteOfPress(extraction && extraction->PickingColour(), extraction && extraction->DraggingRegion(), button,
+                        keyboard);
+}
+
+}  // namespace
+
 void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
 {
+    TClrExtractDlg* extraction = CrvAllEdtFrm->ExtractDialog();
+    switch (Route(extraction, button, false)) {
+    case TPressRoute::PickColour: extraction->PickColourAt(px, py); return;
+    case TPressRoute::DragRegion: Img->BeginRegionDrag(); return;
+    case TPressRoute::Ignore: return;
+    case TPressRoute::InputModes: break;
+    }
     // Pop-ups open with their top-left corner at the mouse.
     if (ownValues_) ownValues_->SetPosition(global);
     if (ownMagnifier_) ownMagnifier_->SetPosition(global);
@@ -71,11 +90,24 @@ void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
 // The keyboard's way to a point: the magnifier at the pixel, as the right button opens it.
 void TMainFrm::ImgKeyPick(int px, int py, QPoint global)
 {
+    TClrExtractDlg* extraction = CrvAllEdtFrm->ExtractDialog();
+    switch (Route(extraction, TMouseButton::Right, true)) {
+    case TPressRoute::PickColour: extraction->PickColourAt(px, py); return;
+    case TPressRoute::DragRegion:
+    case TPressRoute::Ignore: return;
+    case TPressRoute::InputModes: break;
+    }
     if (ownValues_) ownValues_->SetPosition(global);
     if (ownMagnifier_) ownMagnifier_->SetPosition(global);
     std::optional<TInputResult> result =
         PressOnPicture(modes_, *magnifier_, true, TMouseButton::Right, px, py, imgWidth_, imgHeight_);
     if (result) applyInputResult(*result);
+}
+
+void TMainFrm::ImgRegionDragged(const QRect& pictureRect)
+{
+    if (TClrExtractDlg* extraction = CrvAllEdtFrm->ExtractDialog(); extraction && extraction->DraggingRegion())
+        extraction->SetRegion(pictureRect);
 }
 
 void TMainFrm::applyInputResult(const TInputResult& result)
