@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/path_bytes.h"
 #include "model/service_paths.h"
 
 #ifndef _WIN32
@@ -31,7 +32,9 @@ std::string shellQuoted(const std::string& text)
     return q + "'";
 }
 
+#ifdef _WIN32
 QString fromBytes(const std::string& s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+#endif
 
 // The first line the command file wrote on standard error, trimmed.
 std::string firstLine(const QByteArray& bytes)
@@ -46,11 +49,12 @@ std::string firstLine(const QByteArray& bytes)
 
 std::string CompilerBesideProgram()
 {
-    const QByteArray dir = QFile::encodeName(QCoreApplication::applicationDirPath());
 #ifdef _WIN32
-    return dir.toStdString() + "/tabulor.exe";
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/tabulor.exe";
 #else
-    return dir.toStdString() + "/tabulor";
+    // By the directory's own bytes: a program directory whose name is not UTF-8 names
+    // its compiler too.
+    return ProgramDirectory() + "/tabulor";
 #endif
 }
 
@@ -140,12 +144,23 @@ TCommandRun RunCommandFile(const TServicePaths& paths, const std::string& compil
     p.setProgram("cmd.exe");
     p.setArguments({"/d", "/c", fromBytes(paths.CommandFile), fromBytes(srcName)});
 #else
+    // The child enters the EXE directory and starts the shell on the command file with
+    // the SRC name as bytes: Qt would hand its arguments over as the UTF-8 of a QString,
+    // and a name that is not UTF-8 (a Latin-1 "é") would reach the compiler as another.
+    // Nothing is allocated between fork and exec.
     const std::string dir = paths.ExeDir;
-    p.setChildProcessModifier([dir] {
+    const std::string script = std::string("./") + kCommandFileName;
+    const std::string name = srcName;
+    p.setChildProcessModifier([dir, script, name] {
         if (::chdir(dir.c_str()) != 0) ::_exit(kCannotRunStatus);
+        char* const argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>(script.c_str()),
+                              const_cast<char*>(name.c_str()), nullptr};
+        ::execv("/bin/sh", argv);
+        ::_exit(kCannotRunStatus);
     });
+    // What the child runs, for Qt's own records; the modifier above starts it.
     p.setProgram("/bin/sh");
-    p.setArguments({QString("./") + kCommandFileName, fromBytes(srcName)});
+    p.setArguments({QString::fromLatin1(script.c_str()), ShownPath(srcName)});
 #endif
     p.start();
     if (!p.waitForStarted(-1)) {
