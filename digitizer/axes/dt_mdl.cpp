@@ -1,17 +1,19 @@
 #include "axes/dt_mdl.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "axes/dictionary_store.h"
 #include "axes/dictionary_text.h"
 #include "axes/heading_filter.h"
 #include "axes/starter_dictionary.h"
+#include "model/file_io.h"
 #include "model/messages.h"
 #include "model/service_paths.h"
 
@@ -21,7 +23,38 @@ namespace {
 
 const QString kDriver = QStringLiteral("QSQLITE");
 
-QString toQPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+// The database file named for the SQLite driver as a URI whose bytes outside the plain
+// ASCII letters, digits and "/-._~" are escaped as %HH: SQLite turns the escapes back
+// into the path's own bytes, so a directory whose name is not UTF-8 (a Latin-1 "é")
+// holds the database like any other. A plain name would reach SQLite through a QString
+// as UTF-8 and name another file.
+QString databaseUri(const std::string& path)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    // An absolute path follows an empty authority ("file:///dir/..."), so that a path
+    // beginning with "//" is not taken for a host name.
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return QString::fromLatin1(uri.data(), static_cast<qsizetype>(uri.size()));
+}
+
+bool removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(path), ec);
+}
 
 QVariant bound(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -119,6 +152,7 @@ bool TDtMdl::openConnection(const QString& databaseName, std::string& error)
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
+        if (databaseName.startsWith(QLatin1String("file:"))) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         db.setDatabaseName(databaseName);
         opened = db.open();
         if (!opened) error = ErrorText(db.lastError());
@@ -145,11 +179,11 @@ void TDtMdl::closeConnection()
 
 bool TDtMdl::openFileDatabase(std::string& error)
 {
-    if (QFileInfo(toQPath(path_)).isDir()) {
+    if (IsDirectory(path_)) {
         error = "it is a directory";
         return false;
     }
-    if (!openConnection(toQPath(path_), error)) return false;
+    if (!openConnection(databaseUri(path_), error)) return false;
     bool usable;
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -290,16 +324,17 @@ bool TDtMdl::ReplaceDictionaries(const std::vector<THeadingRecord>& headings, co
 bool TDtMdl::replaceInFreshFile(const std::vector<THeadingRecord>& headings, const std::vector<TUnitRecord>& units,
                                 std::string& error)
 {
-    const QString target = toQPath(path_);
-    const QString fresh = target + ".import";
-    const QString damaged = target + ".damaged";
-    QFile::remove(fresh);
-    QFile::remove(fresh + "-journal");
+    const std::string& target = path_;
+    const std::string fresh = target + ".import";
+    const std::string damaged = target + ".damaged";
+    removeFile(fresh);
+    removeFile(fresh + "-journal");
     bool written = false;
     const QString name = newConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
-        db.setDatabaseName(fresh);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(databaseUri(fresh));
         if (!db.open()) {
             error = ErrorText(db.lastError());
         } else if (db.transaction()) {
@@ -315,19 +350,19 @@ bool TDtMdl::replaceInFreshFile(const std::vector<THeadingRecord>& headings, con
     }
     QSqlDatabase::removeDatabase(name);
     if (!written) {
-        QFile::remove(fresh);
-        error = "the new database " + fresh.toStdString() + " cannot be written: " + error;
+        removeFile(fresh);
+        error = "the new database " + fresh + " cannot be written: " + error;
         return false;
     }
-    if (QFileInfo::exists(target)) {
-        QFile::remove(damaged);
-        if (!QFile::rename(target, damaged)) {
-            QFile::remove(fresh);
+    if (fileExists(target)) {
+        removeFile(damaged);
+        if (std::rename(target.c_str(), damaged.c_str()) != 0) {
+            removeFile(fresh);
             error = "the unusable database " + path_ + " cannot be moved aside";
             return false;
         }
     }
-    if (!QFile::rename(fresh, target)) {
+    if (std::rename(fresh.c_str(), target.c_str()) != 0) {
         error = "the new database cannot be renamed to " + path_;
         return false;
     }
