@@ -1,10 +1,10 @@
 #include "workspace/ui/main_dialogs.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QStringList>
 
+#include "workspace/ui/byte_path_dialog.h"
 #include "workspace/ui/project_save_dialog.h"
 #include "workspace/ui/wrn_dlg.h"
 
@@ -12,13 +12,10 @@ namespace tracely {
 
 namespace {
 
-QString toQ(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string fromQ(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::string Ask(QFileDialog& dialog)
+// The dialog runs in `startDir` by its bytes; the chosen file's bytes, empty when cancelled.
+std::string Ask(QFileDialog& dialog, const std::string& startDir)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return fromQ(dialog.selectedFiles().front());
+    return RunFileDialog(dialog, startDir).value_or(std::string());
 }
 
 }  // namespace
@@ -45,27 +42,26 @@ std::string QtMainDialogs::AskProjectFileName(const std::string& startDir)
 
 std::string QtMainDialogs::AskOpenProjectFile(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Open Project File", toQ(startDir), "Project Files (*.PRJ *.prj);;All Files (*.*)");
+    QFileDialog dialog(parent_, "Open Project File", QString(), "Project Files (*.PRJ *.prj);;All Files (*.*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Ask(dialog);
+    return Ask(dialog, startDir);
 }
 
 std::string QtMainDialogs::AskPictureFile(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Open Picture", toQ(startDir), PictureOpenFilter());
+    QFileDialog dialog(parent_, "Open Picture", QString(), PictureOpenFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Ask(dialog);
+    return Ask(dialog, startDir);
 }
 
 std::optional<std::string> QtMainDialogs::AskExportFile(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Export Image File", toQ(startDir), "Windows Bitmap (*.bmp);;JPEG Image (*.jpg)");
+    QFileDialog dialog(parent_, "Export Image File", QString(), "Windows Bitmap (*.bmp);;JPEG Image (*.jpg)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("jpg");
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selectedFiles().isEmpty() ? std::string() : fromQ(dialog.selectedFiles().front());
+    return RunFileDialog(dialog, startDir);
 }
 
 std::string IMainDialogs::AskPdfFile(const std::string&) { return {}; }
@@ -74,10 +70,10 @@ std::string IMainDialogs::AskDictionaryFile(const std::string&) { return {}; }
 
 std::string QtMainDialogs::AskPdfFile(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Open PDF Document", toQ(startDir), "PDF Document (*.pdf *.PDF);;All Files (*)");
+    QFileDialog dialog(parent_, "Open PDF Document", QString(), "PDF Document (*.pdf *.PDF);;All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Ask(dialog);
+    return Ask(dialog, startDir);
 }
 
 std::optional<TPdfPick> QtMainDialogs::AskPdfPage(const std::string& path, IMessages& messages)
@@ -87,10 +83,10 @@ std::optional<TPdfPick> QtMainDialogs::AskPdfPage(const std::string& path, IMess
 
 std::string QtMainDialogs::AskDictionaryFile(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Import EXFOR Dictionary", toQ(startDir), "All Files (*)");
+    QFileDialog dialog(parent_, "Import EXFOR Dictionary", QString(), "All Files (*)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Ask(dialog);
+    return Ask(dialog, startDir);
 }
 
 bool QtMainDialogs::ContinueWithDiagnostics(const std::vector<std::string>& messages)

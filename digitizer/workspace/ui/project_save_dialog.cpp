@@ -1,18 +1,17 @@
 #include "workspace/ui/project_save_dialog.h"
 
-#include <QFile>
 #include <QFileDialog>
+
+#include "workspace/ui/byte_path_dialog.h"
 
 namespace tracely {
 
 std::string QtProjectSaveDialog::AskProjectFileName(const std::string& startDir)
 {
-    QFileDialog dialog(parent_, "Save As Project File", QFile::decodeName(QByteArray::fromStdString(startDir)),
-                       "'Tracely Project Files (*.prj);;All Files (*.*)");
+    QFileDialog dialog(parent_, "Save As Project File", QString(), "'Tracely Project Files (*.prj);;All Files (*.*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("prj");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    return RunFileDialog(dialog, startDir).value_or(std::string());
 }
 
 }  // namespace tracely
