@@ -425,4 +425,14 @@ TAxisPanelEffect TAxisPanelLogic::TicksAdded(int rowsBefore)
     return e;
 }
 
+void TAxisPanelLogic::RestoreState(int shown, int selectedTick, int highlightedTick, bool automatic)
+{
+    shown_ = shown >= 1 && shown <= AxisCount() ? shown : -1;
+    const TAxDiscr* a = Axis();
+    const int n = a ? a->UsedTickCount() : 0;
+    selectedTick_ = selectedTick >= 1 && selectedTick <= n ? selectedTick : 0;
+    highlightedTick_ = highlightedTick >= 1 && highlightedTick <= n ? highlightedTick : 0;
+    automatic_ = automatic;
+}
+
 }  // namespace tracely

@@ -111,6 +111,14 @@ public:
     // highlighted row. `rowsBefore` is the number of rows the list showed before.
     TAxisPanelEffect TicksAdded(int rowsBefore);
 
+    // ---- Undo ---------------------------------------------------------------------------
+    // "Automatic" as last ticked (AutomaticPage() adds that the switch is showing).
+    bool AutomaticSwitch() const { return automatic_; }
+    // The state an undone or redone step leaves the panel in: the axis shown (-1 none),
+    // its selected and highlighted tick rows and "Automatic". Draws nothing: the step
+    // carries out the marks that go with it.
+    void RestoreState(int shown, int selectedTick, int highlightedTick, bool automatic);
+
 private:
     void load(int n, bool highlight, TAxisPanelEffect& e);
     void select(int row, TAxisPanelEffect& e);

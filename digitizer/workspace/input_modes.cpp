@@ -625,4 +625,50 @@ TInputResult TInputModes::Click(int px, int py)
     return r;
 }
 
+// ---- Undo -------------------------------------------------------------------------------------
+
+bool TInputModes::TModeState::operator==(const TModeState& o) const
+{
+    if (BaseState != o.BaseState || DrawColor != o.DrawColor) return false;
+    for (std::size_t i = 0; i < Axes.size(); ++i) {
+        const TAxisInput& a = Axes[i];
+        const TAxisInput& b = o.Axes[i];
+        if (a.Axis != b.Axis || a.Basic != b.Basic || a.BasicDone != b.BasicDone || a.FirstX != b.FirstX ||
+            a.FirstY != b.FirstY || a.SecondX != b.SecondX || a.SecondY != b.SecondY || a.Scale != b.Scale ||
+            a.MinimumExpected != b.MinimumExpected || a.Ticks != b.Ticks ||
+            a.Increment.LastValue() != b.Increment.LastValue())
+            return false;
+    }
+    for (std::size_t i = 0; i < Curves.size(); ++i) {
+        const TCurveInput& a = Curves[i];
+        const TCurveInput& b = o.Curves[i];
+        if (a.Armed != b.Armed || a.Step != b.Step || a.Row != b.Row) return false;
+    }
+    return true;
+}
+
+TInputModes::TModeState TInputModes::SaveState() const { return {axes_, curves_, baseState_, drawColor_}; }
+
+void TInputModes::RestoreState(const TModeState& state)
+{
+    axes_ = state.Axes;
+    curves_ = state.Curves;
+    baseState_ = state.BaseState;
+    drawColor_ = state.DrawColor;
+}
+
+TAxDiscr* TInputModes::ArmedAxis(bool isX) const
+{
+    const TAxisInput& a = axisInput(isX);
+    return a.Basic || a.Scale || a.Ticks ? a.Axis : nullptr;
+}
+
+int TInputModes::CycleRow(TCurveMode mode) const
+{
+    const TCurveInput& in = curveInput(mode);
+    return in.Armed ? in.Row : 0;
+}
+
+TMarkShape MarkShapeOf(TRowList list, TMarkSlot slot) { return ShapeOf(list, slot); }
+
 }  // namespace tracely

@@ -139,6 +139,32 @@ private:
     int baseState_ = 0;
     TColor drawColor_ = 0;
     TColor lastPointColor_ = DefaultLastPointColor;
+
+public:
+    // ---- Undo ------------------------------------------------------------------------------
+    // Everything the modes hold: what is armed, the axis each axis mode writes into, where
+    // each cycle stands (the basic points entered so far, the scale point expected, the
+    // last tick value of the auto increment, the row a curve cycle fills), DigitState and
+    // the drawing colour. An undone click hands the modes back as they were before it.
+    struct TModeState {
+        std::array<TAxisInput, 2> Axes{};
+        std::array<TCurveInput, kCurveModeCount> Curves{};
+        int BaseState = 0;
+        TColor DrawColor = 0;
+        bool operator==(const TModeState& other) const;
+    };
+    TModeState SaveState() const;
+    void RestoreState(const TModeState& state);
+    // The axis the armed modes of a direction write into; nullptr while none is armed.
+    TAxDiscr* ArmedAxis(bool isX) const;
+    // The row the cycle of an armed curve mode fills next (0: a new row, or none).
+    int CycleRow(TCurveMode mode) const;
+    TCurveEditor* CurveEditor() const { return editor_; }
 };
+
+// The mark a column of a curve list draws: a cross for a point and for both points of a
+// min-max pair, a stroke upwards at the end of an X error bar, a stroke to the right at
+// the end of a Y error bar.
+TMarkShape MarkShapeOf(TRowList list, TMarkSlot slot);
 
 }  // namespace tracely
