@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/path_bytes.h"
 #include "workspace/picture_file.h"
 
 namespace tracely {
@@ -50,13 +51,13 @@ std::string PdfSourceLabel(const std::string& path, int page) { return path + ",
 
 bool IsPdfFile(const std::string& path)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return f.read(5) == "%PDF-";
+    QFile f;
+    std::string ignored;
+    return OpenFileForReading(f, path, ignored) && f.read(5) == "%PDF-";
 }
 
-TPdfDocument::TPdfDocument(std::string path, std::unique_ptr<Poppler::Document> doc)
-    : path_(std::move(path)), doc_(std::move(doc))
+TPdfDocument::TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<Poppler::Document> doc)
+    : path_(std::move(path)), file_(std::move(file)), doc_(std::move(doc))
 {
 }
 
@@ -65,7 +66,15 @@ TPdfDocument::~TPdfDocument() = default;
 std::unique_ptr<TPdfDocument> TPdfDocument::Open(const std::string& path, std::string& error)
 {
     Silence();
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(QString::fromStdString(path));
+    // Poppler reads from the file opened by the path's own bytes (its loader by name would
+    // take the name as UTF-8), for as long as the document lives.
+    auto file = std::make_unique<QFile>();
+    std::string why;
+    if (!OpenFileForReading(*file, path, why)) {
+        error = "The PDF file " + path + " cannot be read: " + why;
+        return nullptr;
+    }
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file.get());
     if (!doc) {
         error = "The PDF file " + path + " cannot be read: it is damaged or no PDF file";
         return nullptr;
@@ -79,7 +88,7 @@ std::unique_ptr<TPdfDocument> TPdfDocument::Open(const std::string& path, std::s
         return nullptr;
     }
     SetHints(*doc);
-    return std::unique_ptr<TPdfDocument>(new TPdfDocument(path, std::move(doc)));
+    return std::unique_ptr<TPdfDocument>(new TPdfDocument(path, std::move(file), std::move(doc)));
 }
 
 int TPdfDocument::PageCount() const { return doc_->numPages(); }

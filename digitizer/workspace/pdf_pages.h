@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class QFile;
+
 namespace Poppler {
 class Document;
 }
@@ -49,9 +51,11 @@ public:
     QImage Thumbnail(int n, int side) const;
 
 private:
-    TPdfDocument(std::string path, std::unique_ptr<Poppler::Document> doc);
+    TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<Poppler::Document> doc);
 
     std::string path_;
+    // The open file Poppler reads the document from, as long as the document lives.
+    std::unique_ptr<QFile> file_;
     std::unique_ptr<Poppler::Document> doc_;
 };
 

@@ -3,16 +3,15 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cctype>
 
+#include "model/file_io.h"
+#include "model/path_bytes.h"
 #include "workspace/jpeg_codec.h"
 
 namespace tracely {
 namespace {
-
-QString toQ(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 std::string cannotRead(const std::string& path, const std::string& why)
 {
@@ -84,8 +83,10 @@ std::string PictureSizeError(const QImage& picture, const std::string& what)
 
 TPictureLoad LoadPictureFile(const std::string& path)
 {
-    QFile file(toQ(path));
-    if (!file.open(QIODevice::ReadOnly)) return {QImage(), cannotRead(path, file.errorString().toStdString())};
+    // Opened by the path's own bytes, so a name that is not UTF-8 opens too.
+    QFile file;
+    std::string why;
+    if (!OpenFileForReading(file, path, why)) return {QImage(), cannotRead(path, why)};
     const qint64 size = file.size();
     unsigned char head[3] = {0, 0, 0};
     if (file.peek(reinterpret_cast<char*>(head), 3) == 3 && LooksLikeJpeg(head, 3)) {
@@ -109,15 +110,20 @@ bool ExportPicture(const QImage& picture, const std::string& path)
     }
     // Written beside the target and renamed over it only when complete, so a failed
     // export never leaves a cut file in place of a good one.
-    QSaveFile file(toQ(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!bytes.isEmpty()) {
-        if (file.write(bytes) != bytes.size()) return false;
-    } else {
-        QImageWriter writer(&file, "bmp");
-        if (!writer.write(toArgb32(picture))) return false;
+    try {
+        TDurableFile file(path);
+        if (!bytes.isEmpty()) {
+            file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        } else {
+            TDurableFileDevice device(file);
+            QImageWriter writer(&device, "bmp");
+            if (!writer.write(toArgb32(picture))) return false;
+        }
+        file.Commit();
+    } catch (const FileFormatError&) {
+        return false;
     }
-    return file.commit();
+    return true;
 }
 
 }  // namespace tracely

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "model/messages.h"
+#include "model/path_bytes.h"
 #include "workspace/pdf_pages.h"
 #include "workspace/picture_file.h"
 
@@ -70,7 +71,7 @@ TPdfPageDlg::TPdfPageDlg(const TPdfDocument& doc, QWidget* parent) : QDialog(par
     dpiRow->addWidget(dpiEdt_);
     dpiRow->addWidget(sizeLbl_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromStdString(doc.Path()), this));
+    layout->addWidget(new QLabel(ShownPath(doc.Path()), this));
     layout->addWidget(pageLst_, 1);
     layout->addLayout(dpiRow);
     layout->addWidget(buttons);
