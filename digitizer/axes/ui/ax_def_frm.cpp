@@ -93,6 +93,11 @@ TAxDefFrm::TAxDefFrm(QWidget* parent) : QFrame(parent)
     AutoCh->setObjectName("AutoCh");
     ap->addWidget(AutoCh);
     ap->addStretch(1);
+    // The switch hides at the first tick; its room stays, so that the tick buttons do
+    // not move under the mouse ("Delete" would take the place of "Input").
+    QSizePolicy keepRoom = AutoPnl->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    AutoPnl->setSizePolicy(keepRoom);
     sg->addWidget(AutoPnl);
     SclPg = new QStackedWidget(AxSclGrp);
     SclPg->setObjectName("SclPg");

@@ -46,7 +46,8 @@ TCrvAllEdtFrm::TCrvAllEdtFrm(TDigitizerSession& session, TInputModes& modes, TPi
     v->setContentsMargins(0, 0, 0, 0);
     crvFrm_ = new TCrvFrm(this);
     edtFrm_ = new TCrvEdtFrm(this);
-    v->addWidget(crvFrm_);
+    // At the top even while the editor is hidden (a work without curves).
+    v->addWidget(crvFrm_, 0, Qt::AlignTop);
     v->addWidget(edtFrm_, 1);
 
     for (TRowList list : kLists) {

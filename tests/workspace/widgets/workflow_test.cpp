@@ -242,7 +242,13 @@ bool CalibrateAxes(WalkWindow& w)
     w.values.answers = {"0", std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     // The third tick is clicked a pixel short and moved onto its tick in the magnifier.
     w.magnifier.offsets = {QPoint(1, 0)};
-    if (!Press(xd, "LblInpBtn") || !ClickPixel(*w, 40, 220) || !ClickPixel(*w, 115, 220) ||
+    QCoreApplication::processEvents();  // the layouts settle
+    const QPoint inputAt = xd->LblInpBtn->mapTo(w.window.get(), QPoint(0, 0));
+    if (!Press(xd, "LblInpBtn") || !ClickPixel(*w, 40, 220)) return false;
+    // The first tick hides "Automatic"; the buttons beside the list stay where they were.
+    QCoreApplication::processEvents();
+    if (xd->AutoPnl->isVisible() || xd->LblInpBtn->mapTo(w.window.get(), QPoint(0, 0)) != inputAt) return false;
+    if (!ClickPixel(*w, 115, 220) ||
         !ClickPixel(*w, 189, 220, Qt::RightButton) || !ClickPixel(*w, 265, 220) || !ClickPixel(*w, 340, 220) ||
         !Press(xd, "LblInpBtn"))
         return false;
@@ -346,6 +352,10 @@ private slots:
             QVERIFY(!w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
             QVERIFY(!w->imgRot->isEnabled());
 
+            // Without a curve the list sits at the top beside its buttons.
+            QCoreApplication::processEvents();
+            TCrvFrm* list = w->CrvAllEdtFrm->CrvFrm();
+            QVERIFY(qAbs(list->CrvLst->mapTo(list, QPoint(0, 0)).y() - list->CrvNewBtn->mapTo(list, QPoint(0, 0)).y()) < 8);
             // Curve 1: points with Y and X marks one at a time, then in series.
             QVERIFY(NewCurve(w, "ELASTIC"));
             QVERIFY(Walk(w, {"PntBtn", "70,180", "ErrYBtn", "70,170", "130,140", "ErrXBtn", "136,140", "PntBtn",
