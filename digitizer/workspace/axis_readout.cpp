@@ -116,7 +116,8 @@ void TAxisReadout::calibrate(const TGrphWork& work)
             }
         };
         auto block = [&](PixelPoint* table, int& n, bool& log) {
-            points(table, n);  // LNX / LNY: the basic points, up to END
+            s.Next();          // LNX / LNY
+            points(table, n);  // the basic points, up to END
             s.Next();          // SCX / SCY
             s.Next();          // LIN / LOG
             log = s.Current().Is(kLog);
