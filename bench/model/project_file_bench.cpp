@@ -1,21 +1,28 @@
 // Saves and loads a large work (two 4000 x 3000 pictures, 50 curves of 40000 points,
-// each point with a point and one error mark) and compares the times with writing and
-// reading the same number of bytes through a plain buffered stream in the same run.
-// Also prints the resident memory the loaded work takes against the file's size.
+// each point with a point and one error mark) against baselines that do the same work
+// with plain system calls, alternating with the program in one process:
+//   save: the file's bytes written to a temporary file beside the old one, flushed to
+//         disk and renamed over it, the directory flushed too (what a durable save must
+//         do); printed again with the flushes left out on both sides;
+//   load: the file read into freshly allocated memory of the loaded work's size (every
+//         byte read once, every page of the work touched once: the page-fault floor),
+//         and the plain read into one reused buffer.
+// Also prints the resident memory of the loaded work against the file's size.
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "../bench_ratios.h"
+#include "model/file_io.h"
 #include "model/project_file.h"
 #include "model/settings.h"
 
@@ -23,9 +30,24 @@ using namespace tracely;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The flushes to disk of this process, the save's and the baseline's alike, go through
+// this definition, so the bench can leave them out on both sides at once.
+bool gFlushToDisk = true;
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    return gFlushToDisk ? static_cast<int>(::syscall(SYS_fsync, fd)) : 0;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRuns = 7;
+constexpr std::size_t kBlock = 1 << 20;
+
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 long residentBytes()
 {
@@ -34,7 +56,7 @@ long residentBytes()
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(f);
     }
-    return resident * 4096;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 void fillWork(TDigitizerSession& s)
@@ -51,9 +73,10 @@ void fillWork(TDigitizerSession& s)
         curve.Kind = 2;
         curve.PointCount = TCurve::MaxPoints;
         for (int p = 1; p <= curve.PointCount; ++p) {
-            TCrvPnt& pt = curve.Points[p];
+            TCrvPnt pt;
             pt.P = {PadCoord(p % 4000), PadCoord((p * 7) % 3000)};
             pt.ErrY[1] = {pt.P.X, PadCoord((p * 7 + 5) % 3000)};
+            curve.Points[p] = pt;
         }
     }
     QImage a(4000, 3000, QImage::Format_ARGB32), b(4000, 3000, QImage::Format_ARGB32);
@@ -63,42 +86,95 @@ void fillWork(TDigitizerSession& s)
     s.Pictures.Unmarked = b;
 }
 
-// The plain write, optionally flushed to the disk as a save's rename requires.
-double plainWrite(const std::string& path, std::size_t bytes, bool sync)
+void fail(const char* what)
 {
-    std::vector<char> chunk(64 * 1024, 'x');
-    const auto t0 = Clock::now();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        for (std::size_t left = bytes; left > 0;) {
-            const std::size_t n = std::min(left, chunk.size());
-            out.write(chunk.data(), static_cast<std::streamsize>(n));
-            left -= n;
-        }
-    }
-    if (sync) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-    return seconds(t0, Clock::now());
+    std::perror(what);
+    std::exit(1);
 }
 
-double plainRead(const std::string& path)
+void writeAll(int fd, const char* p, std::size_t n)
 {
-    std::vector<char> chunk(64 * 1024);
-    std::size_t total = 0;
-    const auto t0 = Clock::now();
-    {
-        std::ifstream in(path, std::ios::binary);
-        while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
-            total += static_cast<std::size_t>(in.gcount());
+    while (n > 0) {
+        const ssize_t put = ::write(fd, p, n);
+        if (put <= 0) fail("baseline write");
+        p += put;
+        n -= static_cast<std::size_t>(put);
     }
-    const double t = seconds(t0, Clock::now());
+}
+
+// The durable steps of a save done plainly: temporary file beside the target, the bytes
+// in blocks, flush, rename over the old file, flush of the directory.
+double durableWrite(const std::string& dir, const std::string& name, const std::string& bytes)
+{
+    const std::string target = dir + name, temp = dir + ".~" + name;
+    const auto t0 = Clock::now();
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) fail("baseline create");
+    for (std::size_t at = 0; at < bytes.size(); at += kBlock)
+        writeAll(fd, bytes.data() + at, std::min(kBlock, bytes.size() - at));
+    if (fsync(fd) != 0) fail("baseline flush");
+    ::close(fd);
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail("baseline rename");
+    const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        fsync(d);
+        ::close(d);
+    }
+    return since(t0);
+}
+
+// The file read once: its first `freshBytes` bytes straight into newly mapped memory
+// (each page faulted in by the read, as the loaded work's pages are), the rest into a
+// reused buffer. freshBytes 0 is the plain read into a reused buffer.
+double plainRead(const std::string& path, std::size_t freshBytes, std::vector<char>& reused)
+{
+    const auto t0 = Clock::now();
+    char* fresh = nullptr;
+    if (freshBytes > 0) {
+        void* m = ::mmap(nullptr, freshBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) fail("baseline memory");
+        fresh = static_cast<char*>(m);
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("baseline open");
+    std::size_t into = 0, total = 0;
+    for (;;) {
+        char* dst = into < freshBytes ? fresh + into : reused.data();
+        const std::size_t want = into < freshBytes ? std::min(kBlock, freshBytes - into) : reused.size();
+        const ssize_t got = ::read(fd, dst, want);
+        if (got < 0) fail("baseline read");
+        if (got == 0) break;
+        if (into < freshBytes) into += static_cast<std::size_t>(got);
+        total += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    const double t = since(t0);
+    if (fresh) ::munmap(fresh, freshBytes);
     if (total == 0) std::fprintf(stderr, "baseline read nothing\n");
     return t;
+}
+
+struct TLoadRun {
+    double seconds = 0;
+    long resident = 0;
+};
+
+TLoadRun timedLoad(RecordingMessages& boxes, const std::string& base, const std::string& path)
+{
+    malloc_trim(0);
+    auto s = std::make_unique<TDigitizerSession>(boxes);
+    LoadSettings(*s, base);
+    const long before = residentBytes();
+    const auto t0 = Clock::now();
+    if (!LoadProject(*s, path)) {
+        std::fprintf(stderr, "load failed: %s\n", boxes.Texts().back().c_str());
+        std::exit(1);
+    }
+    TLoadRun r{since(t0), residentBytes() - before};
+    s.reset();
+    malloc_trim(0);
+    return r;
 }
 
 }  // namespace
@@ -108,58 +184,63 @@ int main()
     QTemporaryDir tmp;
     const std::string base = tmp.path().toStdString() + "/";
     RecordingMessages boxes;
-    constexpr int kRuns = 3;
 
-    std::string projectPath;
-    double save = 1e9;
-    {
-        TDigitizerSession s(boxes);
-        LoadSettings(s, base);
-        fillWork(s);
-        for (int i = 0; i < kRuns; ++i) {
+    auto session = std::make_unique<TDigitizerSession>(boxes);
+    LoadSettings(*session, base);
+    fillWork(*session);
+    if (!SaveProject(*session)) {
+        std::fprintf(stderr, "save failed: %s\n", boxes.Texts().back().c_str());
+        return 1;
+    }
+    const std::string projectPath = session->ProjectFileName;
+    const std::string bytes = ReadFileBytes(projectPath, std::size_t(1) << 31).value_or(std::string());
+    const std::string prjDir = session->Paths.PrjDir;
+
+    durableWrite(prjDir, "plain.prj", bytes);  // so that every baseline run replaces a file, as the saves do
+    std::vector<double> save[2], saveBase[2];  // [0] durable, [1] without the flushes
+    for (int i = 0; i < kRuns; ++i) {
+        for (int mode = 0; mode < 2; ++mode) {
+            // Each side starts with nothing else waiting to go to disk: a flush would
+            // otherwise also write what the runs without flushes left behind.
+            gFlushToDisk = mode == 0;
+            ::sync();
+            saveBase[mode].push_back(durableWrite(prjDir, "plain.prj", bytes));
+            ::sync();
             const auto t0 = Clock::now();
-            if (!SaveProject(s)) {
+            if (!SaveProject(*session)) {
                 std::fprintf(stderr, "save failed: %s\n", boxes.Texts().back().c_str());
                 return 1;
             }
-            save = std::min(save, seconds(t0, Clock::now()));
+            save[mode].push_back(since(t0));
         }
-        projectPath = s.ProjectFileName;
     }
-    malloc_trim(0);
-    const std::size_t fileBytes = static_cast<std::size_t>(QFileInfo(QString::fromStdString(projectPath)).size());
-    const std::string plainPath = base + "plain.bin";
-    double writeBase = 1e9, syncBase = 1e9, readBase = 1e9;
-    for (int i = 0; i < kRuns; ++i) writeBase = std::min(writeBase, plainWrite(plainPath, fileBytes, false));
-    for (int i = 0; i < kRuns; ++i) syncBase = std::min(syncBase, plainWrite(plainPath, fileBytes, true));
-    for (int i = 0; i < kRuns; ++i) readBase = std::min(readBase, plainRead(plainPath));
+    gFlushToDisk = true;
+    session.reset();
 
-    double load = 1e9;
-    long residentWork = 0;
+    // A first load warms the file's pages and tells the size of the loaded work.
+    const TLoadRun warm = timedLoad(boxes, base, projectPath);
+    const std::size_t workBytes = static_cast<std::size_t>(std::max(warm.resident, 4096L));
+    std::vector<char> reused(kBlock);
+    std::vector<double> load, freshBase, reusedBase;
+    long resident = 0;
     for (int i = 0; i < kRuns; ++i) {
-        malloc_trim(0);
-        const long before = residentBytes();
-        auto s = std::make_unique<TDigitizerSession>(boxes);
-        LoadSettings(*s, base);
-        const auto t0 = Clock::now();
-        if (!LoadProject(*s, projectPath)) {
-            std::fprintf(stderr, "load failed: %s\n", boxes.Texts().back().c_str());
-            return 1;
-        }
-        load = std::min(load, seconds(t0, Clock::now()));
-        residentWork = std::max(residentWork, residentBytes() - before);
+        freshBase.push_back(plainRead(projectPath, workBytes, reused));
+        reusedBase.push_back(plainRead(projectPath, 0, reused));
+        const TLoadRun r = timedLoad(boxes, base, projectPath);
+        load.push_back(r.seconds);
+        resident = std::max(resident, r.resident);
     }
 
     const double mb = 1024.0 * 1024.0;
-    std::printf("project file: %.1f MiB (2 pictures 4000 x 3000, 50 curves x 40000 points)\n", fileBytes / mb);
-    std::printf("save %.3f s, plain buffered write %.3f s, ratio %.2f (goal <= 2.0)\n", save, writeBase,
-                save / writeBase);
-    std::printf("save %.3f s, plain buffered write + fsync %.3f s, ratio %.2f (a save flushes its file before\n"
-                "    renaming it over the previous project)\n",
-                save, syncBase, save / syncBase);
-    std::printf("load %.3f s, plain buffered read  %.3f s, ratio %.2f (goal <= 2.0)\n", load, readBase,
-                load / readBase);
-    std::printf("resident memory of the loaded work %.1f MiB, %.2f x the file size\n", residentWork / mb,
-                static_cast<double>(residentWork) / static_cast<double>(fileBytes));
+    std::printf("project file: %.1f MiB (2 pictures 4000 x 3000, 50 curves x 40000 points); %d runs each\n",
+                bytes.size() / mb, kRuns);
+    bench::PrintRatio("durable save", save[0], "temporary file, write, flush, rename, directory flush", saveBase[0],
+                      1.2);
+    bench::PrintRatio("save without the flushes", save[1], "temporary file, write, rename", saveBase[1], 0);
+    bench::PrintRatio("load", load, "read into fresh memory of the loaded work's size", freshBase, 1.2);
+    bench::PrintRatio("load", load, "plain read into a reused buffer", reusedBase, 0);
+    const double share = static_cast<double>(resident) / static_cast<double>(bytes.size());
+    std::printf("resident memory of the loaded work %.1f MiB, %.2f x the file size (goal <= 0.8: %s)\n",
+                resident / mb, share, share <= 0.8 ? "met" : "NOT met");
     return 0;
 }
