@@ -163,14 +163,4 @@ CalibrationStatus Calibrate(const AxisInput& xa, const AxisInput& ya, const std:
     return CalibrationStatus::Ok;
 }
 
-Value2 ToValue(const Calibration& c, int n1, int n2) {
-    const double u = AlongX(c, n1, n2);
-    const double v = AlongY(c, n1, n2);
-    double x = c.SlopeX * u + c.OffsetX;
-    double y = c.SlopeY * v + c.OffsetY;
-    if (c.xLog) x = std::exp(x);
-    if (c.yLog) y = std::exp(y);
-    return {x, y};
-}
-
 }  // namespace tabulor

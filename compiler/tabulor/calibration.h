@@ -2,6 +2,7 @@
 // conversion of pixel points into values.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ inline double AlongY(const Calibration& c, double px, double py) {
     return (py - c.OrgY) * c.CosA - (px - c.OrgX) * c.SinA;
 }
 
-Value2 ToValue(const Calibration& c, int n1, int n2);
+// The value of a pixel point; the x or the y alone where only one is needed (an error
+// mark), computed the same way.
+inline double ValueX(const Calibration& c, int n1, int n2) {
+    const double x = c.SlopeX * AlongX(c, n1, n2) + c.OffsetX;
+    return c.xLog ? std::exp(x) : x;
+}
+inline double ValueY(const Calibration& c, int n1, int n2) {
+    const double y = c.SlopeY * AlongY(c, n1, n2) + c.OffsetY;
+    return c.yLog ? std::exp(y) : y;
+}
+inline Value2 ToValue(const Calibration& c, int n1, int n2) { return {ValueX(c, n1, n2), ValueY(c, n1, n2)}; }
 
 }  // namespace tabulor

@@ -6,8 +6,8 @@
 
 namespace tabulor {
 
-void ApplyFlagCorrection(PointRecord& p) {
-    if (!(p.FlagNo > 0)) return;
+bool ApplyFlagCorrection(PointRecord& p) {
+    if (!(p.FlagNo > 0)) return false;
     if (p.Action == 1) {
         p.YVal += p.Coef, p.DY += p.Coef;
     } else if (p.Action == 2) {
@@ -16,21 +16,29 @@ void ApplyFlagCorrection(PointRecord& p) {
         p.YVal *= p.Coef, p.DY *= p.Coef;
     } else if (p.Action == 4) {
         p.YVal /= p.Coef, p.DY /= p.Coef;
+    } else {
+        return false;
     }
+    return true;
 }
 
-void DgnWriter::Write(const double* values, int count) {
-    line_.clear();
+void DgnWriter::Write(const double* values, int count, Decimal* decimals) {
+    static_assert(9 * (kShortestRoom + 1) + 1 <= OutBuffer::kMaxRoom);
+    char* p = out_.Room();
     for (int i = 0; i < count; ++i) {
-        line_.push_back(' ');
-        if (values[i] == 0) {
-            line_.push_back('0');
+        *p++ = ' ';
+        const double v = values[i];
+        Decimal d;
+        if (v == 0) {
+            *p++ = '0';
         } else {
-            AppendExact(line_, values[i]);
+            d = ShortestDecimal(v);
+            p = WriteShortest(p, v, d);
         }
+        if (decimals) decimals[i] = d;
     }
-    line_.push_back('\n');
-    out_.Put(line_);
+    *p++ = '\n';
+    out_.Commit(p);
 }
 
 void DgnReader::Read(double* values, int count) {

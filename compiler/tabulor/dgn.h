@@ -1,7 +1,9 @@
-// The DGN file: pass 1's converted points for pass 2. Free-format numbers separated by
-// blanks, one record a line: per curve a calibration record of 6 numbers (SinA, CosA,
-// ErrDigX, ErrDigY, OrgX, OrgY), then one record of 9 numbers per point. Each number is
-// written with the fewest digits (at most 17 significant) that read back exactly.
+// The DGN file: pass 1's converted points. Free-format numbers separated by blanks, one
+// record a line: per curve a calibration record of 6 numbers (SinA, CosA, ErrDigX,
+// ErrDigY, OrgX, OrgY), then one record of 9 numbers per point. Each number is written
+// with the fewest digits (at most 17 significant) that read back exactly, so pass 2 can
+// work from the numbers pass 1 kept (they are the ones the file reads back as) instead
+// of parsing the file again; the reader checks that a written file reads back.
 #pragma once
 
 #include <istream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "tabulor/console.h"
+#include "tabulor/shortest.h"
 #include "tabulor/text_io.h"
 
 namespace tabulor {
@@ -19,26 +22,27 @@ struct PointRecord {
     double XVal = 0, DX = 0;
     double YVal = 0, DY = 0;
     double FlagNo = 0, Action = 0, Coef = 0;
-
-    double Kind(int k) const {
-        const double v[9] = {Var1, Var2, XVal, DX, YVal, DY, FlagNo, Action, Coef};
-        return v[k - 1];
-    }
 };
 
-// The flag correction of pass 2: YVal and DY by the action of the flag in force.
-void ApplyFlagCorrection(PointRecord& p);
+// The flag correction of pass 2: YVal and DY by the action of the flag in force. Returns
+// whether it changed anything (a flag with action 1 to 4 is in force).
+bool ApplyFlagCorrection(PointRecord& p);
 
 class DgnWriter {
 public:
     explicit DgnWriter(std::ostream& out) : out_(out) {}
-    void Write(const double* values, int count);
+    // One record of count numbers (at most 9). decimals, when given, receives the
+    // ShortestDecimal of each number written.
+    void Write(const double* values, int count, Decimal* decimals = nullptr);
     void Flush() { out_.Flush(); }
 
 private:
     OutBuffer out_;
-    std::string line_;
 };
+
+// A number as pass 2 would read it back from the DGN file: a zero is written "0" and so
+// loses its sign.
+inline double ReadBack(double v) { return v == 0 ? 0.0 : v; }
 
 class DgnReader {
 public:

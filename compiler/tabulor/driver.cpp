@@ -3,7 +3,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tabulor/console.h"
 #include "tabulor/dgn.h"
@@ -125,19 +124,19 @@ std::string DerivedExtension(const std::string& srcName, const std::string& lowe
 
 int CompileStreams(std::istream& src, std::istream& axs, std::ostream& exf, std::istream& answers,
                    std::ostream& out, const RunDate& date, const std::string& srcName,
-                   const std::string& axsName, const std::string& dgnName, const std::string& exfName) {
+                   const std::string& axsName, const std::string& /*dgnName*/, const std::string& exfName,
+                   std::ostream* dgnOut) {
     Console con(answers, out);
     try {
         WorkTables tables;
-        std::stringstream dgnText;
+        std::ostream discard(nullptr);
         {
             SrcReader srcReader(src, srcName, con);
             AxsReader axsReader(axs, axsName, con);
-            DgnWriter dgn(dgnText);
+            DgnWriter dgn(dgnOut ? *dgnOut : discard);
             RunPass1(srcReader, axsReader, dgn, con, tables);
         }
-        DgnReader dgn(dgnText, dgnName, con);
-        RunPass2(dgn, exf, tables, EntryNumber(exfName), date, con);
+        RunPass2(exf, tables, EntryNumber(exfName), date, con);
         Finish(con);
         return kRunCorrect;
     } catch (const Stop& stop) {
@@ -191,12 +190,9 @@ int Run(std::istream& in, std::ostream& out, const RunEnvironment& env) {
             dgnFile.close();
             if (!dgnFile) con.Fail(" cannot write " + NameField(dgnName));
         }
-        std::ifstream dgnFile(dgnName, std::ios::binary);
-        if (!dgnFile) con.Fail(" cannot open " + NameField(dgnName));
         std::ofstream exf(exfName, std::ios::binary | std::ios::trunc);
         if (!exf) con.Fail(" cannot create " + NameField(exfName));
-        DgnReader dgn(dgnFile, dgnName, con);
-        RunPass2(dgn, exf, tables, EntryNumber(exfName), env.date, con);
+        RunPass2(exf, tables, EntryNumber(exfName), env.date, con);
         exf.close();
         if (!exf) con.Fail(" cannot write " + NameField(exfName));
         Finish(con);

@@ -24,12 +24,13 @@ inline constexpr int kRunFailed = 1;
 // A whole run on files: asks for the SRC name on in, writes every message to out.
 int Run(std::istream& in, std::ostream& out, const RunEnvironment& env);
 
-// Both passes on streams, with the DGN text kept in memory: the reader as tests and the
-// fuzzer drive it. The names appear in messages; the entry number comes from exfName.
+// Both passes on streams, the DGN text written to dgnOut (or dropped): the compiler as
+// tests and the fuzzer drive it. The names appear in messages; the entry number comes
+// from exfName.
 int CompileStreams(std::istream& src, std::istream& axs, std::ostream& exf, std::istream& answers,
                    std::ostream& out, const RunDate& date, const std::string& srcName = "X.SRC",
                    const std::string& axsName = "X.AXS", const std::string& dgnName = "X.DGN",
-                   const std::string& exfName = "X.EXF");
+                   const std::string& exfName = "X.EXF", std::ostream* dgnOut = nullptr);
 
 // File-name rules, exposed for tests.
 // The source prefix for a current directory: its parent + "SRC/" ("src/" when only that

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "tabulor/headings.h"
@@ -33,9 +34,9 @@ struct Column {
 
 class EntryWriter {
 public:
-    EntryWriter(DgnReader& dgn, std::ostream& exf, const WorkTables& t, const std::string& entry,
-                const RunDate& date, Console& con)
-        : dgn_(dgn), out_(exf), t_(t), entry_(entry), date_(date), con_(con) {}
+    EntryWriter(std::ostream& exf, const WorkTables& t, const std::string& entry, const RunDate& date,
+                Console& con)
+        : out_(exf), t_(t), points_(t.points), entry_(entry), date_(date), con_(con) {}
 
     void Run() {
         const std::string year = Digits(date_.year, 4), month = Digits(date_.month, 2);
@@ -75,9 +76,7 @@ private:
         if (info.varCount > 0) cols.push_back({1, t_.head[c + 2], t_.unit[c + 2]});
         if (info.varCount == 2) cols.push_back({2, t_.head[c + 3], t_.unit[c + 3]});
 
-        double cal[6];
-        dgn_.Read(cal, 6);
-        double ex = cal[2], ey = cal[3];
+        double ex = t_.curves[curve + 1].errDigX, ey = t_.curves[curve + 1].errDigY;
 
         std::vector<std::string> bib;
         bib.push_back(Keyword("REACTION"));
@@ -137,32 +136,36 @@ private:
         Fields(heads);
         Fields(units);
 
-        std::string row;
         for (int k = 0; k < info.curves; ++k) {
             ++curve;
-            if (k > 0) dgn_.Read(cal, 6);
-            for (int p = 0; p < t_.curves[curve].points; ++p) {
-                double v[9];
-                dgn_.Read(v, 9);
-                PointRecord r{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
-                ApplyFlagCorrection(r);
-                row.clear();
+            const CurveInfo& ci = t_.curves[curve];
+            for (int p = 0; p < ci.points; ++p) {
+                if (points_.AtEnd()) con_.Fail(" points missing in pass 2");
+                const KeptPoint& kp = points_.Next();
+                char* w = out_.Room();
                 for (std::size_t i = 0; i < cols.size(); ++i) {
-                    if (i == 6) row += '\n';
-                    const int kind = cols[i].kind;
-                    const double value = r.Kind(kind);
-                    const bool blank = (kind == 4 && r.DX == 0) || (kind == 6 && r.DY == 0) ||
-                                       (kind == 7 && r.FlagNo == 0);
-                    if (blank) {
-                        row.append(kFieldWidth, ' ');
-                    } else {
-                        char field[kFieldWidth];
-                        if (!FormatValueField(value, field)) con_.Fail(" value out of range in pass 2");
-                        row.append(field, kFieldWidth);
+                    if (i == 6) *w++ = '\n';
+                    FieldCode code = kZeroField;
+                    bool blankWhenZero = false;
+                    switch (cols[i].kind) {
+                        case 1: code = ci.var1; break;
+                        case 2: code = ci.var2; break;
+                        case 3: code = kp.x; break;
+                        case 4: code = kp.dx, blankWhenZero = true; break;
+                        case 5: code = kp.y; break;
+                        case 6: code = kp.dy, blankWhenZero = true; break;
+                        case 7: code = points_.Flag(), blankWhenZero = true; break;
                     }
+                    if (blankWhenZero && code == kZeroField) {
+                        std::memset(w, ' ', kFieldWidth);
+                    } else {
+                        if (code == kUnshowableField) con_.Fail(" value out of range in pass 2");
+                        PutField(code, w);
+                    }
+                    w += kFieldWidth;
                 }
-                row += '\n';
-                out_.Put(row);
+                *w++ = '\n';
+                out_.Commit(w);
             }
         }
         Line(Keyword("ENDDATA"));
@@ -175,9 +178,9 @@ private:
         return std::string(field, kFieldWidth);
     }
 
-    DgnReader& dgn_;
     OutBuffer out_;
     const WorkTables& t_;
+    KeptPoints::Reader points_;
     std::string entry_;
     RunDate date_;
     Console& con_;
@@ -185,9 +188,9 @@ private:
 
 }  // namespace
 
-void RunPass2(DgnReader& dgn, std::ostream& exf, const WorkTables& tables, const std::string& entry,
-              const RunDate& date, Console& console) {
-    EntryWriter(dgn, exf, tables, entry, date, console).Run();
+void RunPass2(std::ostream& exf, const WorkTables& tables, const std::string& entry, const RunDate& date,
+              Console& console) {
+    EntryWriter(exf, tables, entry, date, console).Run();
 }
 
 }  // namespace tabulor

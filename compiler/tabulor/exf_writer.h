@@ -1,12 +1,11 @@
-// Pass 2: reads the DGN file back and writes the EXF file, one EXFOR entry with a
-// bibliography subentry and one data subentry per graph.
+// Pass 2: writes the EXF file, one EXFOR entry with a bibliography subentry and one data
+// subentry per graph, from the tables and the points pass 1 kept beside its DGN file.
 #pragma once
 
 #include <ostream>
 #include <string>
 
 #include "tabulor/console.h"
-#include "tabulor/dgn.h"
 #include "tabulor/tables.h"
 
 namespace tabulor {
@@ -16,7 +15,7 @@ struct RunDate {
 };
 
 // entry: the 5-character entry number of the ENTRY and SUBENT records.
-void RunPass2(DgnReader& dgn, std::ostream& exf, const WorkTables& tables, const std::string& entry,
-              const RunDate& date, Console& console);
+void RunPass2(std::ostream& exf, const WorkTables& tables, const std::string& entry, const RunDate& date,
+              Console& console);
 
 }  // namespace tabulor

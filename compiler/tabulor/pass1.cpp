@@ -253,6 +253,8 @@ private:
         if (!InFieldRange(ex) || !InFieldRange(ey)) con_.Fail(" value out of range" + Where());
         const double calRecord[6] = {cal.SinA, cal.CosA, cal.ErrDigX, cal.ErrDigY, cal.OrgX, cal.OrgY};
         dgn_.Write(calRecord, 6);
+        curve.errDigX = ReadBack(cal.ErrDigX);
+        curve.errDigY = ReadBack(cal.ErrDigY);
 
         std::string name = axs_.ReadText();
         if (TrimRight(name).size() > static_cast<std::size_t>(kNameLength)) {
@@ -264,6 +266,8 @@ private:
         con_.Line(" " + name + "ipr_kol" + Int(g.varCount));
         if (g.varCount > 0) ReadVariable(record_.Var1);
         if (g.varCount == 2) ReadVariable(record_.Var2);
+        curve.var1 = FieldCodeOf(ReadBack(record_.Var1));
+        curve.var2 = FieldCodeOf(ReadBack(record_.Var2));
 
         src_.Next();
         CurveContext ctx{src_, axs_, con_, dgn_, t_, cal, graphNo_, Where(), record_};

@@ -107,23 +107,23 @@ private:
         if (Key(kErx)) {
             Next();
             if (Key(kEndc)) return WritePoint();
-            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            const double ex = ValueX(c_.cal, Cur().n1, Cur().n2);  // the x of the mark alone counts
             graph_.xErr = true;
-            r.DX = std::fabs(r.XVal - e.x);
+            r.DX = std::fabs(r.XVal - ex);
             Next();
         }
         if (Key(kEry)) {
             Next();
             if (Key(kEndc)) return WritePoint();
-            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            const double ey = ValueY(c_.cal, Cur().n1, Cur().n2);
             graph_.yErr = true;
-            r.DY = std::fabs(e.y - r.YVal);
+            r.DY = std::fabs(ey - r.YVal);
             Next();
         }
         if (errorMode_ && !Key(kEndc)) {
-            Value2 e = ToValue(c_.cal, Cur().n1, Cur().n2);
+            const double ey = ValueY(c_.cal, Cur().n1, Cur().n2);
             graph_.yErr = true;
-            r.DY = std::fabs(e.y - r.YVal);
+            r.DY = std::fabs(ey - r.YVal);
             Next();
         }
         if (minMaxMode_ && !Key(kEndc)) {
@@ -152,16 +152,31 @@ private:
     }
 
     void WritePoint() {
-        PointRecord& r = c_.record;
-        PointRecord corrected = r;
-        ApplyFlagCorrection(corrected);
+        const PointRecord& r = c_.record;
+        // Pass 2 shows the numbers the DGN record reads back as, the flag correction applied.
+        PointRecord back{ReadBack(r.Var1),  ReadBack(r.Var2),   ReadBack(r.XVal),
+                         ReadBack(r.DX),    ReadBack(r.YVal),   ReadBack(r.DY),
+                         ReadBack(r.FlagNo), ReadBack(r.Action), ReadBack(r.Coef)};
+        PointRecord corrected = back;
+        const bool correcting = ApplyFlagCorrection(corrected);
         if (!InFieldRange(r.XVal) || !InFieldRange(r.DX) || !InFieldRange(corrected.YVal) ||
             !InFieldRange(corrected.DY) || !InFieldRange(r.YVal) || !InFieldRange(r.DY)) {
             c_.console.Fail(" value out of range" + c_.where);
         }
         if (count_ >= kMaxCurvePoints) c_.console.Fail(" more than 32767 points" + c_.where);
         const double v[9] = {r.Var1, r.Var2, r.XVal, r.DX, r.YVal, r.DY, r.FlagNo, r.Action, r.Coef};
-        c_.dgn.Write(v, 9);
+        Decimal d[9];
+        c_.dgn.Write(v, 9, d);
+        KeptPoint kept;
+        kept.x = FieldCodeOf(back.XVal, d[2]);
+        kept.dx = FieldCodeOf(back.DX, d[3]);
+        kept.y = correcting ? FieldCodeOf(corrected.YVal) : FieldCodeOf(back.YVal, d[4]);
+        kept.dy = correcting ? FieldCodeOf(corrected.DY) : FieldCodeOf(back.DY, d[5]);
+        if (back.FlagNo != flagNo_) {
+            flagNo_ = back.FlagNo;
+            flagField_ = flagNo_ > 0 ? FieldCodeOf(flagNo_) : kZeroField;
+        }
+        c_.tables.points.Append(kept, flagField_);
         ++count_;
     }
 
@@ -170,6 +185,8 @@ private:
     bool errorMode_ = false;
     bool minMaxMode_ = false;
     int count_ = 0;
+    double flagNo_ = 0;  // the flag number of the last point kept, and its field
+    FieldCode flagField_ = kZeroField;
 };
 
 }  // namespace

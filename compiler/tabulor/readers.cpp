@@ -1,6 +1,7 @@
 #include "tabulor/readers.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace tabulor {
 
@@ -37,7 +38,27 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t len)
 
 }  // namespace
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A field of the form the digitizer writes: a blank, then four digits.
+bool IsPaddedField(const char* f) {
+    return f[0] == ' ' && IsDigit(f[1]) && IsDigit(f[2]) && IsDigit(f[3]) && IsDigit(f[4]);
+}
+
+int PaddedValue(const char* f) { return (f[1] - '0') * 1000 + (f[2] - '0') * 100 + (f[3] - '0') * 10 + (f[4] - '0'); }
+
+}  // namespace
+
 bool ParseRecord(std::string_view line, Record& rec) {
+    if (line.size() >= 14 && IsPaddedField(line.data() + 4) && IsPaddedField(line.data() + 9)) {
+        // The point line as the digitizer writes it ("     0123 0456"), read on a short path.
+        std::memcpy(rec.key.data(), line.data(), 4);
+        rec.n1 = PaddedValue(line.data() + 4);
+        rec.n2 = PaddedValue(line.data() + 9);
+        return true;
+    }
     for (std::size_t i = 0; i < 4; ++i) rec.key[i] = i < line.size() ? line[i] : ' ';
     return ParseIntField(Field(line, 4, 5), rec.n1) && ParseIntField(Field(line, 9, 5), rec.n2);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -43,13 +45,21 @@ struct Record {
     int n1 = 0;
     int n2 = 0;
 
-    bool Is(const Key& k) const { return key == k; }
-    bool IsPoint() const { return key == MakeKey("    "); }
+    bool Is(const Key& k) const { return Word(key) == Word(k); }
+    bool IsPoint() const { return Word(key) == Word(MakeKey("    ")); }
     // "LNX" and "LNY" are recognised on columns 1-3 only.
     bool Starts3(const char (&k)[4]) const {
         return key[0] == k[0] && key[1] == k[1] && key[2] == k[2];
     }
     std::string KeyText() const { return std::string(key.data(), 4); }
+
+private:
+    // The 4 key bytes as one number, so that a comparison is one instruction.
+    static std::uint32_t Word(const Key& k) {
+        std::uint32_t w;
+        std::memcpy(&w, k.data(), 4);
+        return w;
+    }
 };
 
 // Parses one SRC line into a record; false when a number field is not an integer.

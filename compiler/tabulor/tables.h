@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "tabulor/kept_points.h"
+
 namespace tabulor {
 
 inline constexpr int kAxisTableSize = 30;   // two basic points and up to 28 scale points
@@ -34,6 +36,10 @@ struct CurveInfo {
     bool yLog = false;
     std::string name;  // blank-padded to 80
     int points = 0;
+    // Digitizing errors of the calibration record, for the COMMON section.
+    double errDigX = 0, errDigY = 0;
+    // Value fields of the additional variables, the same for every point of the curve.
+    FieldCode var1 = kZeroField, var2 = kZeroField;
 };
 
 struct WorkTables {
@@ -49,6 +55,7 @@ struct WorkTables {
     std::array<std::string, kMaxFlagTexts + 1> flagText;  // blank-padded to 80
     int flagTextCount = 0;
     long long totalPoints = 0;
+    KeptPoints points;  // every point of the work, in order
 };
 
 }  // namespace tabulor

@@ -99,10 +99,21 @@ std::string Num(double v) {
 
 std::string Int(long long v) { return " " + std::to_string(v); }
 
-void AppendExact(std::string& out, double v) {
-    char text[40];
-    auto res = std::to_chars(text, text + sizeof text, v);
-    out.append(text, res.ptr);
+void OutBuffer::Put(std::string_view s) {
+    if (s.size() >= kBlock) {
+        Flush();
+        out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+        return;
+    }
+    if (used_ + s.size() > kBlock + kMaxRoom) Flush();
+    std::memcpy(buf_.get() + used_, s.data(), s.size());
+    used_ += s.size();
+    if (used_ >= kBlock) Flush();
+}
+
+void OutBuffer::Flush() {
+    if (used_ > 0) out_.write(buf_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }
 
 namespace {

@@ -39,28 +39,37 @@ private:
     std::string long_;  // the kept part of a line that crossed a block boundary
 };
 
-// Collects output and hands it to the stream in large blocks.
+// Collects output and hands it to the stream in large blocks. Texts are put whole, or
+// written straight into the block: Room gives the place for up to kMaxRoom bytes, and
+// Commit takes the end of what was written there.
 class OutBuffer {
 public:
-    explicit OutBuffer(std::ostream& out) : out_(out) { buf_.reserve(kBlock + 1024); }
+    static constexpr std::size_t kMaxRoom = 4096;
+
+    explicit OutBuffer(std::ostream& out)
+        : out_(out), buf_(std::make_unique_for_overwrite<char[]>(kBlock + kMaxRoom)) {}
     ~OutBuffer() { Flush(); }
     OutBuffer(const OutBuffer&) = delete;
     OutBuffer& operator=(const OutBuffer&) = delete;
 
-    void Put(std::string_view s) {
-        buf_.append(s);
-        if (buf_.size() >= kBlock) Flush();
+    void Put(std::string_view s);
+    void Put(char c) {
+        buf_[used_++] = c;
+        if (used_ >= kBlock) Flush();
     }
-    void Put(char c) { buf_.push_back(c); }
-    void Flush() {
-        if (!buf_.empty()) out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
-        buf_.clear();
+    char* Room() { return buf_.get() + used_; }
+    void Commit(const char* end) {
+        used_ = static_cast<std::size_t>(end - buf_.get());
+        if (used_ >= kBlock) Flush();
     }
+    void Flush();
 
 private:
+    // Below kBlock bytes are held between calls, so that kMaxRoom always fit behind them.
     static constexpr std::size_t kBlock = 64 * 1024;
     std::ostream& out_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    std::size_t used_ = 0;
 };
 
 // One free-format number: optional sign, digits with an optional point, optional exponent
@@ -73,9 +82,6 @@ void SplitFreeFormat(std::string_view line, std::vector<std::string_view>& token
 // A number in a console line: a blank, then up to 7 significant digits.
 std::string Num(double v);
 std::string Int(long long v);
-
-// Appends the shortest text that reads back as exactly v.
-void AppendExact(std::string& out, double v);
 
 // The text with every control character written as "\xHH" (C0 controls, DEL, bytes
 // 80..9F outside a UTF-8 sequence) or "\u0080".."\u009F" (C1 controls in UTF-8), so that

@@ -21,7 +21,8 @@ TEST_P(GoldenRun, ConsoleAndEntryMatch) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Fixture(name, "expected.out"));
     EXPECT_EQ(ReadFile(tree.Src() / "12345.EXF"), Fixture(name, "expected.exf"));
-    EXPECT_TRUE(fs::exists(tree.Src() / "12345.DGN"));  // the DGN file stays on disk
+    // The DGN file stays on disk, with every number written as before.
+    EXPECT_EQ(ReadFile(tree.Src() / "12345.DGN"), Fixture(name, "expected.dgn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenRun,

@@ -1,8 +1,12 @@
 // The 11-character value field of the EXF file, at every change of its form.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "tabulor/value_field.h"
 
@@ -37,6 +41,33 @@ TEST(ValueField, ValuesThatCannotBeShownAreRefused) {
         EXPECT_TRUE(tabulor::InFieldRange(v)) << v;
         EXPECT_TRUE(tabulor::FormatValueField(v, field)) << v;
     }
+}
+
+// The field rounds through the value's shortest decimal; the library's exact conversion
+// must give the same field everywhere, at the ties of the fifth digit above all.
+TEST(ValueField, RoundingAgreesWithTheLibrarysExactConversion) {
+    std::mt19937_64 rng(42);
+    std::vector<double> values;
+    for (int i = 0; i < 300000; ++i) {
+        values.push_back(std::bit_cast<double>(rng()));
+        const std::uint64_t biased = 1023 - 340 + rng() % 680;  // about 1e-102 to 1e102
+        values.push_back(std::bit_cast<double>((rng() & ((std::uint64_t(1) << 52) - 1)) | biased << 52));
+        // a fifth-digit tie ddddd.5 at some magnitude, as near as a double comes, and its neighbours
+        const double tie = (10000 + static_cast<double>(rng() % 90000) + 0.5) * std::pow(10.0, int(rng() % 40) - 24);
+        values.insert(values.end(), {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+    }
+    for (double v : {1.00005, 2.00005, 0.123455, 12345.5, 99999.5, 9.99995, 0.999995}) values.push_back(v);
+    int bad = 0;
+    for (double v : values) {
+        char fast[11], exact[11];
+        const bool a = tabulor::FormatValueField(v, fast), b = tabulor::FormatValueFieldExact(v, exact);
+        if (a == b && (!a || std::memcmp(fast, exact, 11) == 0)) continue;
+        if (++bad <= 5) {
+            ADD_FAILURE() << std::hexfloat << v << ": [" << std::string(fast, a ? 11 : 0) << "] instead of ["
+                          << std::string(exact, b ? 11 : 0) << "]";
+        }
+    }
+    EXPECT_EQ(bad, 0);
 }
 
 }  // namespace
