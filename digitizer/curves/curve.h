@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "curves/point_store.h"
 #include "model/records.h"
 
 namespace tracely {
 
 class TCurve {
 public:
-    static constexpr int MaxPoints = 40000;
+    static constexpr int MaxPoints = TPointStore::Size;
 
     std::string Name;
     std::int32_t XAxis = 0;  // 1-based X axis number, 0 = none chosen
@@ -21,8 +22,8 @@ public:
     std::int32_t PointCount = 0;
     OneBased<std::string, 2> Indep;
     // Points 1..PointCount, ascending by pixel X of the point (of the first point of a
-    // pair); memory is taken only as points are written.
-    GrowingTable<TCrvPnt, MaxPoints> Points;
+    // pair); 20 bytes a point, taken only as points are written.
+    TPointStore Points;
 
     // Resets every field but Color.
     void Clear();

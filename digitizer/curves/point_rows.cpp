@@ -154,9 +154,9 @@ void TPointRows::StoreInto(TCurve& curve) const
     const int n = RowCount();
     curve.PointCount = n;
     curve.Points.Truncate(n);
+    curve.Points.Reserve(n);
     for (int i = 1; i <= n; ++i) {
-        TCrvPnt& p = curve.Points[i];
-        p = TCrvPnt{};
+        TCrvPnt p;
         for (int c = 0; c < ColumnCount(); ++c) {
             const std::string& text = Cell(i, c);
             if (text.empty()) continue;
@@ -165,6 +165,7 @@ void TPointRows::StoreInto(TCurve& curve) const
             dst.X = text.substr(0, blank);
             dst.Y = blank == std::string::npos ? std::string() : text.substr(blank + 1);
         }
+        curve.Points[i] = p;
     }
 }
 

@@ -4,16 +4,26 @@
 
 namespace tracely {
 
-namespace {
-constexpr std::size_t kBufferSize = 1 << 20;
-}
-
-BinaryReader::BinaryReader(const std::string& path) : file_(path), buf_(kBufferSize) { size_ = file_.Size(); }
+BinaryReader::BinaryReader(const std::string& path) : file_(path), buf_(BlockSize) { size_ = file_.Size(); }
 
 void BinaryReader::refill()
 {
     at_ = 0;
     end_ = file_.ReadSome(buf_.data(), buf_.size());
+}
+
+std::size_t BinaryReader::fill(std::size_t n)
+{
+    const std::size_t kept = end_ - at_;
+    std::memmove(buf_.data(), buf_.data() + at_, kept);
+    at_ = 0;
+    end_ = kept;
+    while (end_ < n) {
+        const std::size_t got = file_.ReadSome(buf_.data() + end_, buf_.size() - end_);
+        if (got == 0) break;
+        end_ += got;
+    }
+    return end_;
 }
 
 void BinaryReader::Read(void* dst, std::size_t n)
@@ -53,7 +63,7 @@ void BinaryReader::Skip(std::int64_t n)
     }
 }
 
-BinaryWriter::BinaryWriter(const std::string& path) : file_(path), buf_(kBufferSize) {}
+BinaryWriter::BinaryWriter(const std::string& path) : file_(path), buf_(BinaryReader::BlockSize) {}
 
 void BinaryWriter::flush()
 {

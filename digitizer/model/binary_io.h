@@ -43,6 +43,18 @@ public:
     }
     // Passes over n bytes (a gap in a record).
     void Skip(std::int64_t n);
+
+    // Direct access to the buffered bytes, for records decoded in one tight pass: Ensure
+    // makes the next n bytes (at most BlockSize) readable at Data() in one piece unless
+    // the file ends first, and returns how many are; Consume passes over bytes decoded there.
+    std::size_t Ensure(std::size_t n) { return end_ - at_ >= n ? end_ - at_ : fill(n); }
+    const char* Data() const { return buf_.data() + at_; }
+    void Consume(std::size_t n)
+    {
+        at_ += n;
+        pos_ += static_cast<std::int64_t>(n);
+    }
+    static constexpr std::size_t BlockSize = 1 << 20;
     std::uint8_t Byte()
     {
         unsigned char b;
@@ -82,6 +94,7 @@ public:
 
 private:
     void refill();
+    std::size_t fill(std::size_t n);
 
     TInputFile file_;
     std::int64_t size_ = 0;
@@ -141,6 +154,15 @@ public:
         I32(static_cast<std::int32_t>(n));
         Write(s.data(), n);
     }
+    // Direct access to the buffer, for records encoded in one tight pass: Room gives the
+    // place for up to n bytes (at most BlockSize), Advance takes the end of what was put there.
+    char* Room(std::size_t n)
+    {
+        if (buf_.size() - used_ < n) flush();
+        return buf_.data() + used_;
+    }
+    void Advance(const char* end) { used_ = static_cast<std::size_t>(end - buf_.data()); }
+
     // Flushes and renames the file into place.
     void Commit();
 

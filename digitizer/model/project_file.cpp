@@ -1,7 +1,9 @@
 #include "model/project_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 
@@ -18,8 +20,10 @@ constexpr int kMaxPictureSide = 9999;
 constexpr int kHeaderSize = 54;
 // The largest bitmap info header read as one (the 124-byte one is the largest defined).
 constexpr std::uint32_t kMaxInfoHeader = 4096;
-// The smallest point record: ten empty strings.
+// The smallest point record: ten empty strings; the largest the digitizer writes: ten
+// texts of four digits.
 constexpr std::int64_t kMinPointBytes = 10 * 4;
+constexpr std::size_t kMaxPointBytes = 10 * 8;
 
 // ---- writing --------------------------------------------------------------------
 
@@ -54,6 +58,46 @@ void writeAxis(BinaryWriter& w, const TAxDiscr& a)
     w.I32(a.TickNumber);
 }
 
+// The point records of a curve, ten texts each, straight from the packed store: an empty
+// text is a zero length, a four-digit one its length and digits, any other comes from
+// the side table.
+void writePoints(BinaryWriter& w, const TCurve& c)
+{
+    if (c.PointCount > TCurve::MaxPoints)
+        throw FileFormatError("a curve holds " + std::to_string(c.PointCount) + " points, more than 40000");
+    const TPointStore& store = c.Points;
+    const int stored = std::min(c.PointCount, store.Allocated());
+    constexpr char kEmpty[4] = {0, 0, 0, 0};
+    constexpr char kFour[4] = {4, 0, 0, 0};
+    for (int i = 1; i <= stored; ++i) {
+        const TPointStore::TPacked& codes = store.Packed(i);
+        char* d = w.Room(kMaxPointBytes);
+        for (int f = 0; f < 10; ++f) {
+            const std::uint16_t code = codes[static_cast<std::size_t>(f)];
+            if (code == TPointStore::NotSet) {
+                std::memcpy(d, kEmpty, 4);
+                d += 4;
+            } else if (code != TPointStore::SideText) {
+                std::memcpy(d, kFour, 4);
+                std::memcpy(d + 4, TPointStore::DigitsOf(code), 4);
+                d += 8;
+            } else {
+                w.Advance(d);
+                w.Str(store.SideTextOf(i, f));
+                d = w.Room(kMaxPointBytes);
+            }
+        }
+        w.Advance(d);
+    }
+    // Points never written are empty records.
+    for (int i = std::max(stored, 0) + 1; i <= c.PointCount; ++i) {
+        constexpr std::size_t kEmptyRecord = static_cast<std::size_t>(kMinPointBytes);
+        char* d = w.Room(kEmptyRecord);
+        std::memset(d, 0, kEmptyRecord);
+        w.Advance(d + kEmptyRecord);
+    }
+}
+
 void writeCurve(BinaryWriter& w, const TCurve& c)
 {
     w.Str(c.Name);
@@ -64,14 +108,7 @@ void writeCurve(BinaryWriter& w, const TCurve& c)
     w.I32(c.YAxis);
     w.I32(c.Color);
     w.I32(c.PointCount);
-    for (int i = 1; i <= c.PointCount; ++i) {
-        const TCrvPnt& p = c.Points[i];
-        writePnt(w, p.P);
-        writePnt(w, p.ErrX[1]);
-        writePnt(w, p.ErrX[2]);
-        writePnt(w, p.ErrY[1]);
-        writePnt(w, p.ErrY[2]);
-    }
+    writePoints(w, c);
 }
 
 // A 32-bit bitmap record, top row first; each pixel blue, green, red, alpha.
@@ -138,6 +175,97 @@ void readAxPnt(BinaryReader& r, TAxPnt& p)
     r.Str(p.Value);
 }
 
+std::uint32_t u32At(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24; }
+std::uint16_t u16At(const unsigned char* b) { return static_cast<std::uint16_t>(b[0] | b[1] << 8); }
+
+// The number of four ASCII digits, or -1.
+int fourDigitsAt(const unsigned char* b)
+{
+    const std::uint32_t x = u32At(b);
+    const std::uint32_t d = x - 0x30303030u;
+    if (((d | (x + 0x46464646u)) & 0x80808080u) != 0) return -1;  // a byte below '0' or above '9'
+    const std::uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;
+    return static_cast<int>((pairs * 100 + (pairs >> 16)) & 0xFFFFu);
+}
+
+// One point record the slow way: any text, each of the ten read by itself.
+void readPointSlowly(BinaryReader& r, TPointStore& store)
+{
+    TPointStore::TPacked codes = TPointStore::EmptyPoint;
+    std::string texts[10];
+    for (int f = 0; f < 10; ++f) {
+        r.Str(texts[f]);
+        codes[static_cast<std::size_t>(f)] = TPointStore::CodeOf(texts[f]);
+    }
+    store.AppendPacked(codes);
+    for (int f = 0; f < 10; ++f)
+        if (codes[static_cast<std::size_t>(f)] == TPointStore::SideText) store.SetSideText(store.Allocated(), f, texts[f]);
+}
+
+// A record of empty and four-digit texts decoded text by text into codes; its length,
+// or 0 for a record with any other text.
+std::size_t decodeTextByText(const unsigned char* start, TPointStore::TPacked& codes)
+{
+    const unsigned char* p = start;
+    for (std::size_t f = 0; f < 10; ++f) {
+        const std::uint32_t n = u32At(p);
+        int v;
+        if (n == 0) {
+            codes[f] = TPointStore::NotSet;
+            p += 4;
+        } else if (n == 4 && (v = fourDigitsAt(p + 4)) >= 0) {
+            codes[f] = static_cast<std::uint16_t>(v);
+            p += 8;
+        } else {
+            return 0;
+        }
+    }
+    return static_cast<std::size_t>(p - start);
+}
+
+// The same, a TPnt at a time: as the digitizer writes them, both of its texts are empty
+// (8 zero bytes) or both four digits, decoded together; a record with a TPnt of any
+// other form goes text by text.
+std::size_t decodePoint(const unsigned char* start, TPointStore::TPacked& codes)
+{
+    const unsigned char* p = start;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::uint32_t nx = u32At(p), ny = u32At(p + 4);
+        if ((nx | ny) == 0) {
+            p += 8;  // the slot's codes are NotSet already
+            continue;
+        }
+        const int x = nx == 4 ? fourDigitsAt(p + 4) : -1;
+        const int y = x >= 0 && u32At(p + 8) == 4 ? fourDigitsAt(p + 12) : -1;
+        if (y < 0) return decodeTextByText(start, codes);
+        codes[2 * k] = static_cast<std::uint16_t>(x);
+        codes[2 * k + 1] = static_cast<std::uint16_t>(y);
+        p += 16;
+    }
+    return static_cast<std::size_t>(p - start);
+}
+
+// The point records of a curve in one pass over the reader's buffer: a record of empty
+// and four-digit texts, as the digitizer writes them, is decoded in place into its codes;
+// any other goes the slow way and keeps its texts in the side table.
+void readPoints(BinaryReader& r, TCurve& c)
+{
+    TPointStore& store = c.Points;
+    store.Reset();
+    store.Reserve(c.PointCount);
+    for (int i = 1; i <= c.PointCount; ++i) {
+        if (r.Ensure(kMaxPointBytes) >= kMaxPointBytes) {
+            TPointStore::TPacked& codes = store.AppendSlot();  // decoded in place
+            if (const std::size_t n = decodePoint(reinterpret_cast<const unsigned char*>(r.Data()), codes)) {
+                r.Consume(n);
+                continue;
+            }
+            store.RemoveLast();
+        }
+        readPointSlowly(r, store);
+    }
+}
+
 std::int32_t readCount(BinaryReader& r, int limit, const char* what)
 {
     const std::int32_t n = r.I32();
@@ -179,21 +307,8 @@ void readCurve(BinaryReader& r, TCurve& c)
     c.PointCount = readCount(r, TCurve::MaxPoints, "points in a curve");
     if (c.PointCount * kMinPointBytes > r.Remaining())
         throw FileFormatError("a curve promises " + std::to_string(c.PointCount) + " points, more than the file holds");
-    c.Points.Reset();
-    c.Points.Reserve(c.PointCount);
-    for (int i = 1; i <= c.PointCount; ++i) {
-        TCrvPnt p;  // filled here, then moved into the table in one pass
-        readPnt(r, p.P);
-        readPnt(r, p.ErrX[1]);
-        readPnt(r, p.ErrX[2]);
-        readPnt(r, p.ErrY[1]);
-        readPnt(r, p.ErrY[2]);
-        c.Points.Append(std::move(p));
-    }
+    readPoints(r, c);
 }
-
-std::uint32_t u32At(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24; }
-std::uint16_t u16At(const unsigned char* b) { return static_cast<std::uint16_t>(b[0] | b[1] << 8); }
 
 void checkSides(std::int64_t width, std::int64_t height, const std::string& which)
 {
@@ -214,6 +329,11 @@ QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightFiel
     QImage img(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
     if (img.isNull()) throw FileFormatError("there is not enough memory for the " + which + " picture");
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (heightField < 0 && static_cast<std::size_t>(img.bytesPerLine()) == rowBytes &&
+        std::endian::native == std::endian::little) {
+        r.Read(img.bits(), static_cast<std::size_t>(bytes));  // top row first: the pixels as they lie
+        return img;
+    }
     for (int y = 0; y < height; ++y) {
         const int line = heightField < 0 ? y : static_cast<int>(height) - 1 - y;
         uchar* dst = img.scanLine(line);

@@ -9,12 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "curves/curve_kind.h"
 #include "model/file_io.h"
 #include "model/project_file.h"
 #include "model/settings.h"
+#include "model/coordinate_texts.h"
 
 namespace tracely {
 namespace {
@@ -265,6 +267,71 @@ TEST_F(ProjectFile, TheFirstSaveChoosesItsName)
     EXPECT_EQ(boxes.shown[0].caption, "ERROR");
 }
 
+// A point's ten texts are kept as 16-bit numbers when they are four digits; every other
+// text the file may hold (the readers take any length, empty and long ones included)
+// must come back byte for byte, wherever in the record it stands.
+TEST_F(ProjectFile, CoordinateTextsThatAreNotFourDigitsSurviveLoadAndSave)
+{
+    std::vector<std::string> odd;
+    for (const test::TCoordinateText& c : test::kCoordinateTexts) odd.push_back(c.text);
+    odd.insert(odd.end(), {"9999", "0000", "abcd", "12 4", std::string("\0\0\0\0", 4), "\xE9\xE9\xE9\xE9",
+                           std::string(300, '7'), "1234567"});
+    const std::string good = fixtureFile();
+    const std::size_t points = good.find("first") + 5 + 1 + 7 + 4 + 4 + 4 + 4 + 4;  // curve 1's first record
+    const std::string head = good.substr(0, points), tail = good.substr(good.find("second") - 4);
+    for (int field = 0; field < 10; ++field) {
+        for (const std::string& text : odd) {
+            // curve 1: point 1 with the text in one field, point 2 as the digitizer writes it
+            Bytes f;
+            f.raw(head);
+            for (int k = 0; k < 10; ++k) f.str(k == field ? text : k % 2 ? "0200" : "0100");
+            f.pnt("0110", "0210").pnt("", "").pnt("", "").pnt("", "").pnt("", "");
+            f.raw(tail);
+            const std::string path = put("odd.prj", f.b);
+            ASSERT_TRUE(LoadProject(session, path)) << boxes.Texts().back();
+            const TCrvPnt p = session.Work().Curves[1].Points[1];
+            const TPnt* pnts[5] = {&p.P, &p.ErrX[1], &p.ErrX[2], &p.ErrY[1], &p.ErrY[2]};
+            const TShortText& read = field % 2 ? pnts[field / 2]->Y : pnts[field / 2]->X;
+            EXPECT_EQ(read.view(), text) << "field " << field;
+            ASSERT_TRUE(SaveProject(session));
+            EXPECT_EQ(bytesOf(path), f.b) << "field " << field << ", text \"" << text << "\"";
+        }
+    }
+}
+
+// Large curves go through the reader's buffer in pieces: records cut by its ends and
+// texts of every kind mixed still come back as they were.
+TEST_F(ProjectFile, ALargeWorkOfMixedTextsLoadsAndSavesToTheSameBytes)
+{
+    std::mt19937 rng(13);
+    const std::vector<std::string> rare = {"", "7", "12345", " 0012", "-001", std::string(70, 'x')};
+    Bytes f;
+    f.str("/pics/big.png").str("B1").i32(0).i32(0);
+    f.str("EN").str("MEV").i32(0).str("DATA").str("B").i32(0);
+    f.i32(1);
+    axisRecord(f, "X", true, 2);
+    f.i32(1);
+    axisRecord(f, "Y", false, 2);
+    f.i32(3);
+    for (int c = 1; c <= 3; ++c) {
+        f.str("curve").byte(0).str("").str("").i32(1).i32(1).i32(0x00FF00).i32(TCurve::MaxPoints);
+        for (int i = 0; i < TCurve::MaxPoints; ++i) {
+            for (int k = 0; k < 10; ++k) {
+                const unsigned pick = i == 0 && k == 4 ? 0 : rng() % 100;  // an X+ mark: kind 6
+                if (pick < 60) f.str(PadCoord(static_cast<int>(rng() % 10000)));
+                else if (pick < 99) f.str("");
+                else f.str(rare[rng() % rare.size()]);
+            }
+        }
+    }
+    f.i32(-1).pictureHeader(1, -1).raw(std::string("\1\2\3\4", 4)).pictureHeader(0, 0);
+    const std::string path = put("PRJ/large.prj", f.b);
+    ASSERT_TRUE(LoadProject(session, path)) << boxes.Texts().back();
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(session.Work().Curves[c].Points.Allocated(), TCurve::MaxPoints);
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_TRUE(bytesOf(path) == f.b) << "the saved file differs from the loaded one";
+}
+
 TEST(CurveKind, DerivedFromMinMaxAndTheFirstPointWithAnErrorMark)
 {
     struct Case {
@@ -288,13 +355,14 @@ TEST(CurveKind, DerivedFromMinMaxAndTheFirstPointWithAnErrorMark)
         curve.MinMax = c.minMax;
         curve.PointCount = static_cast<int>(c.points.size());
         for (int i = 1; i <= curve.PointCount; ++i) {
-            TCrvPnt& p = curve.Points[i];
+            TCrvPnt p;
             p.P = {"0001", "0001"};
             const auto& set = c.points[static_cast<std::size_t>(i - 1)];
             if (set[0]) p.ErrX[1] = {"0002", "0001"};
             if (set[1]) p.ErrX[2] = {"0003", "0001"};
             if (set[2]) p.ErrY[1] = {"0001", "0002"};
             if (set[3]) p.ErrY[2] = {"0001", "0003"};
+            curve.Points[i] = p;
         }
         EXPECT_EQ(DeriveKind(curve), c.kind) << c.what;
     }
