@@ -179,7 +179,7 @@ std::uint32_t u32At(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 
 std::uint16_t u16At(const unsigned char* b) { return static_cast<std::uint16_t>(b[0] | b[1] << 8); }
 
 // The number of four ASCII digits, or -1.
-int fourDigitsAt(const unsigned char* b)
+inline int fourDigitsAt(const unsigned char* b)
 {
     const std::uint32_t x = u32At(b);
     const std::uint32_t d = x - 0x30303030u;
@@ -224,22 +224,26 @@ std::size_t decodeTextByText(const unsigned char* start, TPointStore::TPacked& c
 }
 
 // The same, a TPnt at a time: as the digitizer writes them, both of its texts are empty
-// (8 zero bytes) or both four digits, decoded together; a record with a TPnt of any
-// other form goes text by text.
+// (8 zero bytes) or both four digits, whose eight digits are checked and turned into
+// numbers side by side in one 64-bit word; a record with a TPnt of any other form goes
+// text by text.
 std::size_t decodePoint(const unsigned char* start, TPointStore::TPacked& codes)
 {
     const unsigned char* p = start;
     for (std::size_t k = 0; k < 5; ++k) {
-        const std::uint32_t nx = u32At(p), ny = u32At(p + 4);
-        if ((nx | ny) == 0) {
+        const std::uint32_t nx = u32At(p);
+        if ((nx | u32At(p + 4)) == 0) {
             p += 8;  // the slot's codes are NotSet already
             continue;
         }
-        const int x = nx == 4 ? fourDigitsAt(p + 4) : -1;
-        const int y = x >= 0 && u32At(p + 8) == 4 ? fourDigitsAt(p + 12) : -1;
-        if (y < 0) return decodeTextByText(start, codes);
-        codes[2 * k] = static_cast<std::uint16_t>(x);
-        codes[2 * k + 1] = static_cast<std::uint16_t>(y);
+        const std::uint64_t x = u32At(p + 4) | std::uint64_t(u32At(p + 12)) << 32;
+        const std::uint64_t d = x - 0x3030303030303030ull;
+        if (nx != 4 || u32At(p + 8) != 4 || ((d | (x + 0x4646464646464646ull)) & 0x8080808080808080ull) != 0)
+            return decodeTextByText(start, codes);
+        const std::uint64_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
+        const std::uint64_t both = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFFull;
+        codes[2 * k] = static_cast<std::uint16_t>(both);
+        codes[2 * k + 1] = static_cast<std::uint16_t>(both >> 32);
         p += 16;
     }
     return static_cast<std::size_t>(p - start);
@@ -319,7 +323,27 @@ void checkSides(std::int64_t width, std::int64_t height, const std::string& whic
 
 // Pixels of a 32-bit record, row by row as stored (a positive height: bottom row first),
 // each blue, green, red, alpha.
-QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightField, const std::string& which)
+// Calls the progress after each curve and every few megabytes of a picture.
+class TProgressReport {
+public:
+    TProgressReport(const TLoadProgress& progress, const BinaryReader& reader, std::int64_t total)
+        : progress_(progress), reader_(reader), total_(total)
+    {
+    }
+    bool Wanted() const { return static_cast<bool>(progress_); }
+    void operator()() const
+    {
+        if (progress_ && !progress_(reader_.Position(), total_)) throw FileFormatError("the reading was stopped");
+    }
+
+private:
+    const TLoadProgress& progress_;
+    const BinaryReader& reader_;
+    std::int64_t total_;
+};
+
+QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightField, const std::string& which,
+                    const TProgressReport& report)
 {
     const std::int64_t height = heightField < 0 ? -heightField : heightField;
     checkSides(width, height, which);
@@ -331,7 +355,14 @@ QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightFiel
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (heightField < 0 && static_cast<std::size_t>(img.bytesPerLine()) == rowBytes &&
         std::endian::native == std::endian::little) {
-        r.Read(img.bits(), static_cast<std::size_t>(bytes));  // top row first: the pixels as they lie
+        // Top row first: the pixels as they lie, straight into the image.
+        constexpr std::size_t kPiece = 16 << 20;
+        const std::size_t all = static_cast<std::size_t>(bytes);
+        const std::size_t piece = report.Wanted() ? kPiece : all;
+        for (std::size_t at = 0; at < all; at += piece) {
+            r.Read(img.bits() + at, std::min(piece, all - at));
+            report();
+        }
         return img;
     }
     for (int y = 0; y < height; ++y) {
@@ -353,7 +384,7 @@ QImage readPixels32(BinaryReader& r, std::int64_t width, std::int64_t heightFiel
 // that its alpha bytes are kept (the digitizer writes the 40-byte header with the
 // pixels right after it; other programs write larger headers or leave a gap); or else
 // a general Windows bitmap stream of any depth, converted to 32 bits per pixel.
-QImage readPicture(BinaryReader& r, const std::string& which)
+QImage readPicture(BinaryReader& r, const std::string& which, const TProgressReport& report)
 {
     std::vector<unsigned char> head(18);
     r.Read(head.data(), head.size());
@@ -371,7 +402,7 @@ QImage readPicture(BinaryReader& r, const std::string& which)
             const std::int64_t height = heightField < 0 ? -heightField : heightField;
             checkSides(width, height, which);
             r.Skip(static_cast<std::int64_t>(offset) - 14 - infoSize);
-            return readPixels32(r, width, heightField, which);
+            return readPixels32(r, width, heightField, which, report);
         }
     }
     // A general bitmap: its file header gives its length.
@@ -400,9 +431,10 @@ QImage readPicture(BinaryReader& r, const std::string& which)
 }
 
 // The whole file into a fresh work; throws FileFormatError.
-void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures)
+void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures, const TLoadProgress& progress)
 {
     BinaryReader r(path);
+    const TProgressReport report(progress, r, r.Remaining());
     r.Str(w.ImageFile);
     r.Str(w.EntryNo);
     w.ImageSource = r.I32();
@@ -427,11 +459,13 @@ void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures)
         c.Kind = DeriveKind(c);
         if (c.XAxis > 0) w.XAxes[c.XAxis].InUse = true;
         if (c.YAxis > 0) w.YAxes[c.YAxis].InUse = true;
+        report();
     }
     w.UnsymCode = r.I32();
     w.UnsymErr = w.UnsymCode < 0;
-    pictures.Displayed = readPicture(r, "displayed");
-    pictures.Unmarked = readPicture(r, "unmarked");
+    pictures.Displayed = readPicture(r, "displayed", report);
+    pictures.Unmarked = readPicture(r, "unmarked", report);
+    report();
 }
 
 std::string fileNamePart(const std::string& path)
@@ -518,25 +552,37 @@ bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog)
     return true;
 }
 
-bool LoadProject(TDigitizerSession& session, const std::string& path)
+std::string ReadProjectFile(const std::string& path, TLoadedProject& loaded, const TLoadProgress& progress)
 {
-    TGrphWork fresh;
-    TWorkPictures pictures;
     try {
-        readProject(path, fresh, pictures);
+        readProject(path, loaded.Work, loaded.Pictures, progress);
     } catch (const std::bad_alloc&) {
-        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": not enough memory.");
-        return false;
+        return "not enough memory";
     } catch (const std::exception& e) {
-        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": " + e.what() + ".");
+        return e.what();
+    }
+    return {};
+}
+
+void AdoptProject(TDigitizerSession& session, TLoadedProject&& loaded, const std::string& path)
+{
+    // Results of the last SRC write, not part of the project.
+    loaded.Work.HasXErr2 = session.Work().HasXErr2;
+    loaded.Work.HasYErr2 = session.Work().HasYErr2;
+    session.Work() = std::move(loaded.Work);
+    session.Pictures = std::move(loaded.Pictures);
+    session.ProjectFileName = path;
+}
+
+bool LoadProject(TDigitizerSession& session, const std::string& path, const TLoadProgress& progress)
+{
+    const auto loaded = std::make_unique<TLoadedProject>();
+    const std::string error = ReadProjectFile(path, *loaded, progress);
+    if (!error.empty()) {
+        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": " + error + ".");
         return false;
     }
-    // Results of the last SRC write, not part of the project.
-    fresh.HasXErr2 = session.Work().HasXErr2;
-    fresh.HasYErr2 = session.Work().HasYErr2;
-    session.Work() = std::move(fresh);
-    session.Pictures = std::move(pictures);
-    session.ProjectFileName = path;
+    AdoptProject(session, std::move(*loaded), path);
     return true;
 }
 

@@ -2,6 +2,9 @@
 // The project file (".prj"): one work with its two pictures, in the binary layout of the
 // digitizer (little-endian int32, float32, byte and length-prefixed 8-bit strings,
 // then two 32-bit bitmap records).
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "model/session.h"
@@ -25,10 +28,31 @@ public:
 // through the session's messages, naming the file.
 bool SaveProject(TDigitizerSession& session, ISaveDialog* dialog = nullptr);
 
-// Reads the project file `path`. Only when the whole file was read are the work and the
-// pictures replaced and ProjectFileName set to `path`; otherwise everything stays as it
-// was and the session's messages get an "ERROR" naming the file. Returns success.
-bool LoadProject(TDigitizerSession& session, const std::string& path);
+// A project file read into a work and pictures of its own.
+struct TLoadedProject {
+    TGrphWork Work;
+    TWorkPictures Pictures;
+};
+
+// How far a read has come: bytes read of the file's size, reported as each curve and
+// every few megabytes of a picture are read. Returning false stops the read.
+using TLoadProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+// Reads the project file `path` completely into `loaded` and touches nothing else, so
+// it may run while the window goes on painting (it uses no widget and no global state,
+// so also on a thread of its own). Returns the reason for the user when the file cannot
+// be read or the progress stopped the read ("the reading was stopped"); empty on success.
+std::string ReadProjectFile(const std::string& path, TLoadedProject& loaded, const TLoadProgress& progress = {});
+
+// Makes a completely read project the session's: the work (but for the results of the
+// last SRC write, HasXErr2 and HasYErr2), the pictures, and ProjectFileName = path.
+void AdoptProject(TDigitizerSession& session, TLoadedProject&& loaded, const std::string& path);
+
+// Reads the project file `path` (ReadProjectFile, then AdoptProject). Only when the
+// whole file was read are the work and the pictures replaced and ProjectFileName set to
+// `path`; otherwise everything stays as it was and the session's messages get an "ERROR"
+// naming the file. Returns success.
+bool LoadProject(TDigitizerSession& session, const std::string& path, const TLoadProgress& progress = {});
 
 // The model side of "Open": loads `path`; on success the settings are written so that
 // this project is reopened next time. Returns success.

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -330,6 +331,51 @@ TEST_F(ProjectFile, ALargeWorkOfMixedTextsLoadsAndSavesToTheSameBytes)
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(session.Work().Curves[c].Points.Allocated(), TCurve::MaxPoints);
     ASSERT_TRUE(SaveProject(session));
     EXPECT_TRUE(bytesOf(path) == f.b) << "the saved file differs from the loaded one";
+}
+
+// A read that reports its progress (for a window that shows it) goes from the start of
+// the file to its end; stopped on the way, it leaves the session as it was.
+TEST_F(ProjectFile, AReadReportsItsProgressAndCanBeStopped)
+{
+    session.ResetWork("", 1);
+    TGrphWork& w = session.Work();
+    w.EntryNo = "P1";
+    w.CurveCount = 2;
+    for (int c = 1; c <= 2; ++c) {
+        w.Curves[c].PointCount = 1000;
+        for (int i = 1; i <= 1000; ++i) w.Curves[c].Points[i].P = {PadCoord(i), "0001"};
+    }
+    session.Pictures.Displayed = QImage(2000, 2500, QImage::Format_ARGB32);  // 20 MB: read in pieces
+    session.Pictures.Displayed.fill(Qt::gray);
+    ASSERT_TRUE(SaveProject(session));
+    const std::string path = session.ProjectFileName;
+    const std::int64_t size = static_cast<std::int64_t>(bytesOf(path).size());
+
+    std::vector<std::int64_t> seen;
+    TLoadedProject loaded;
+    EXPECT_EQ(ReadProjectFile(path, loaded, [&](std::int64_t done, std::int64_t total) {
+                  EXPECT_EQ(total, size);
+                  seen.push_back(done);
+                  return true;
+              }),
+              "");
+    ASSERT_GE(seen.size(), 4u) << "each curve and pieces of the picture";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), size);
+    EXPECT_EQ(loaded.Work.Curves[2].Points[1000].P.X, "1000");
+    EXPECT_EQ(session.Work().EntryNo, "P1") << "reading alone changes nothing";
+
+    session.Work().EntryNo = "edited";
+    int calls = 0;
+    EXPECT_FALSE(LoadProject(session, path, [&](std::int64_t, std::int64_t) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(session.Work().EntryNo, "edited");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("the reading was stopped"), std::string::npos) << boxes.shown[0].text;
+
+    AdoptProject(session, std::move(loaded), path);
+    EXPECT_EQ(session.Work().EntryNo, "P1");
+    EXPECT_EQ(session.Pictures.Displayed.size(), QSize(2000, 2500));
 }
 
 TEST(CurveKind, DerivedFromMinMaxAndTheFirstPointWithAnErrorMark)
