@@ -77,6 +77,17 @@ void RequireExforText(std::string_view text, std::string_view record, std::strin
 }
 
 void SrcReader::Next() {
+    // The point line as the digitizer writes it, "     0123 0456" and its line end, is
+    // taken straight from the block read ahead.
+    const std::string_view ahead = lines_.Ahead();
+    if (ahead.size() >= 16) {
+        const char* a = ahead.data();
+        const std::size_t end = a[14] == '\n' ? 15 : a[14] == '\r' && a[15] == '\n' ? 16 : 0;
+        if (end != 0 && ParseRecord(std::string_view(a, 14), rec_)) {
+            lines_.Skip(end);
+            return;
+        }
+    }
     std::string_view line;
     if (!lines_.Next(line)) console_.Fail(" end of file" + NameField(name_));
     if (!ParseRecord(line, rec_)) console_.Fail(" error in " + NameField(name_) + "file");

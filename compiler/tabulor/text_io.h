@@ -26,6 +26,15 @@ public:
     // Whether the last line handed out was longer than kMaxKept.
     bool LastWasCut() const { return cut_; }
 
+    // The bytes read ahead and not yet handed out, for a reader that takes a short line
+    // of a known form straight from them; Skip then passes over that line, its line end
+    // included. Both are empty at the end of a block; Next goes on from there.
+    std::string_view Ahead() const { return {buf_.get() + begin_, end_ - begin_}; }
+    void Skip(std::size_t n) {
+        begin_ += n;
+        cut_ = false;
+    }
+
 private:
     bool Fill();
 

@@ -28,7 +28,8 @@ constexpr char kPairs[] =
 constexpr std::uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                     10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                     100000000000ull, 1000000000000ull, 10000000000000ull,
-                                    100000000000000ull, 1000000000000000ull, 10000000000000000ull};
+                                    100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                    100000000000000000ull};
 
 // The value rounded to 5 significant digits by the library's correctly rounded conversion.
 FieldCode ExactCode(double v) {
@@ -55,18 +56,15 @@ FieldCode FieldCodeOf(double v, const Decimal& d) {
     // at most 6 digits nearer v than s, or shorter than s, inside v's rounding interval.
     const int n = d.count;
     int e10 = d.exponent + n - 1;
-    std::uint64_t five;
-    if (n <= 5) {
-        five = d.digits * kPow10[5 - n];
-    } else {
-        const std::uint64_t six = d.digits / kPow10[n - 6];
-        const unsigned sixth = static_cast<unsigned>(six % 10);
-        if (n == 6 && sixth == 5) return ExactCode(v);
-        five = six / 10 + (sixth >= 5 ? 1 : 0);
-        if (five == 100000) {
-            five = 10000;
-            ++e10;
-        }
+    // The digits moved to the top of 17 places, so that the first six are a division by
+    // a constant.
+    const std::uint64_t six = d.digits * kPow10[17 - n] / 100000000000ull;
+    const unsigned sixth = static_cast<unsigned>(six % 10);
+    if (n == 6 && sixth == 5) return ExactCode(v);
+    std::uint64_t five = six / 10 + (n > 5 && sixth >= 5 ? 1 : 0);
+    if (five == 100000) {
+        five = 10000;
+        ++e10;
     }
     return Code(d.negative, static_cast<std::uint32_t>(five), e10);
 }
