@@ -278,9 +278,11 @@ void TRowsChange::apply(TUndoContext& ctx, bool undo)
         for (const TRowEdit& ed : Edits) run(ed);
     }
     ctx.Apply(m);
+    // The selected row shows highlighted while the panel is on screen, as the panel
+    // draws it.
     const int selected = undo ? SelectedBefore : SelectedAfter;
     rows.Selected = ValidRow(rows, selected) ? selected : 0;
-    DrawHighlight(ctx, rows, undo ? HighlightedBefore : HighlightedAfter);
+    DrawHighlight(ctx, rows, rows.Selected);
     ctx.Effect.Curves = true;
 }
 
@@ -307,7 +309,7 @@ void TRowsClear::Undo(TUndoContext& ctx)
     }
     ctx.Apply(m);
     rows.Selected = ValidRow(rows, SelectedBefore) ? SelectedBefore : 0;
-    DrawHighlight(ctx, rows, HighlightedBefore);
+    DrawHighlight(ctx, rows, rows.Selected);
     ctx.Effect.Curves = true;
 }
 

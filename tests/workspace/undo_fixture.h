@@ -193,10 +193,13 @@ struct UndoTest : InputTest {
             curves.DeleteSelected();
         });
     }
+    // A click into the curve list: the curve is loaded with its last row selected, which
+    // the panel shows highlighted.
     void SelectCurve(int n)
     {
         StoreShown();
         curves.SelectCurve(n);
+        if (editor.Current().Selected > 0) marks.Apply(modes.SelectRow(editor.Current().Selected).Marks);
     }
     void Basic(bool isX, int x1, int y1, int x2, int y2)
     {

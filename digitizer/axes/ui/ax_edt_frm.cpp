@@ -1,5 +1,6 @@
 #include "axes/ui/ax_edt_frm.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QShowEvent>
@@ -7,6 +8,8 @@
 
 #include "axes/ui/ax_check_dlgs.h"
 #include "axes/ui/mode_button.h"
+#include "workspace/mark_nudge.h"
+#include "workspace/undo_history.h"
 
 namespace tracely {
 
@@ -54,9 +57,8 @@ void TAxEdtFrm::connectAxisList()
 {
     connect(axFrm_->AxNewBtn, &QPushButton::clicked, this, [this] {
         bool added = false;
-        TAxisPanelEffect e = logic_.AddAxis(added);
+        recordList("Add Axis", [&] { apply(logic_.AddAxis(added)); });
         if (!added) return;
-        apply(e);
         fillAxisList();
         showAxis();
     });
@@ -66,15 +68,21 @@ void TAxEdtFrm::connectAxisList()
         showAxis();
     });
     connect(axFrm_->AxDelBtn, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.DeleteAxis(session_.Messages());
-        apply(e);
+        TAxisPanelEffect e;
+        recordList("Delete Axis", [&] {
+            e = logic_.DeleteAxis(session_.Messages());
+            apply(e);
+        });
         if (!e.ProcessingChanged) return;
         fillAxisList();
         showAxis();
         emit ProcessingCommandsChanged();
     });
     connect(axFrm_->SclFrm->SclBx, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!loading_ && initialized_) variable().Scale = index == 1 ? 1 : 0;
+        if (!loading_ && initialized_) recordVariable("Scale", [&] { variable().Scale = index == 1 ? 1 : 0; });
+    });
+    connect(axFrm_->XHdFrm, &THdFrm::Edited, this, [this] {
+        if (!loading_ && initialized_) recordVariable(isX_ ? "X Heading" : "Y Heading", [&] { axFrm_->XHdFrm->Store(); });
     });
 }
 
@@ -82,34 +90,47 @@ void TAxEdtFrm::connectDefinition()
 {
     TAxDefFrm* d = defFrm_;
     connect(d->AxNmEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (loading_ || !logic_.Rename(ToLatin1(text))) return;
+        if (loading_) return;
+        bool renamed = false;
+        recordTyping("Axis Name", 1, [&] { renamed = logic_.Rename(ToLatin1(text)); });
+        if (!renamed) return;
         if (QListWidgetItem* item = axFrm_->AxLst->item(logic_.Shown() - 1)) item->setText(text);
     });
+    connect(d->AxNmEdt, &QLineEdit::editingFinished, this, [this] { closeTyping(); });
     connect(d->AxClrBx, &TColourBox::ColorChanged, this, [this](TColor c) {
         if (loading_) return;
         marks_.SetDrawingColor(c);
-        apply(logic_.ChangeColor(c));
+        record("Axis Color", [&] { apply(logic_.ChangeColor(c)); });
     });
 
     connect(d->BtnInpBsc, &QPushButton::clicked, this, [this] { pressMode(TAxisMode::Basic); });
     connect(d->BtnDelBsc, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.DeleteBasic();
-        apply(e);
+        TAxisPanelEffect e;
+        record("Delete Basic Points", [&] {
+            e = logic_.DeleteBasic();
+            apply(e);
+        });
         refreshPoints();
         refreshVisibility();
         if (e.ProcessingChanged) emit ProcessingCommandsChanged();
     });
     connect(d->BtnInpScl, &QPushButton::clicked, this, [this] { pressMode(TAxisMode::Scale); });
     connect(d->BtnDelScl, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.DeleteScale();
-        apply(e);
+        TAxisPanelEffect e;
+        record("Delete Scale Points", [&] {
+            e = logic_.DeleteScale();
+            apply(e);
+        });
         refreshPoints();
         refreshVisibility();
         if (e.ProcessingChanged) emit ProcessingCommandsChanged();
     });
     connect(d->AxClcBtn, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.Calc(isLinear(), session_.Messages());
-        apply(e);
+        TAxisPanelEffect e;
+        record("Calc Ticks", [&] {
+            e = logic_.Calc(isLinear(), session_.Messages());
+            apply(e);
+        });
         if (!e.ProcessingChanged) return;
         loading_ = true;
         defFrm_->NTckEdt->setValue(logic_.Axis()->TickNumber);
@@ -119,8 +140,9 @@ void TAxEdtFrm::connectDefinition()
         emit ProcessingCommandsChanged();
     });
     connect(d->NTckEdt, &QSpinBox::valueChanged, this, [this](int n) {
-        if (!loading_) logic_.SetTickNumber(n);
+        if (!loading_) recordTyping("Tick Number", 2, [&] { logic_.SetTickNumber(n); });
     });
+    connect(d->NTckEdt, &QSpinBox::editingFinished, this, [this] { closeTyping(); });
     connect(d->AutoCh, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;
         logic_.SetAutomatic(on);
@@ -129,20 +151,26 @@ void TAxEdtFrm::connectDefinition()
 
     connect(d->LblInpBtn, &QPushButton::clicked, this, [this] { pressMode(TAxisMode::Ticks); });
     connect(d->LblDelBtn, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.DeleteTick();
-        apply(e);
+        TAxisPanelEffect e;
+        record("Delete Tick", [&] {
+            e = logic_.DeleteTick();
+            apply(e);
+        });
         refreshTicks();
         refreshVisibility();
         if (e.ProcessingChanged) emit ProcessingCommandsChanged();
     });
     connect(d->LblSrtBtn, &QPushButton::clicked, this, [this] {
-        apply(logic_.SortTicks());
+        record("Sort Ticks", [&] { apply(logic_.SortTicks()); });
         refreshTicks();
     });
-    connect(d->LblChBtn, &QPushButton::clicked, this, [this] { runCheck(); });
+    connect(d->LblChBtn, &QPushButton::clicked, this, [this] { record("Check Axis", [&] { runCheck(); }); });
     connect(d->LblClrBtn, &QPushButton::clicked, this, [this] {
-        TAxisPanelEffect e = logic_.ClearTicks();
-        apply(e);
+        TAxisPanelEffect e;
+        record("Clear Ticks", [&] {
+            e = logic_.ClearTicks();
+            apply(e);
+        });
         refreshPoints();
         refreshTicks();
         refreshVisibility();
@@ -160,20 +188,21 @@ void TAxEdtFrm::connectDefinition()
 
     connect(d->IncCh, &QCheckBox::toggled, this, [this](bool on) {
         if (loading_) return;
-        logic_.SetAutoInc(on);
+        record("Auto Increm", [&] { logic_.SetAutoInc(on); });
         configureIncrement();
         refreshVisibility();
     });
     connect(d->IncChoice, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (loading_ || !checked) return;
-        logic_.SetIncMode(id);
+        record("Increment Operation", [&] { logic_.SetIncMode(id); });
         configureIncrement();
     });
     connect(d->IncEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (loading_) return;
-        logic_.SetTickInc(ToLatin1(text));
+        recordTyping("Increment", 3, [&] { logic_.SetTickInc(ToLatin1(text)); });
         configureIncrement();
     });
+    connect(d->IncEdt, &QLineEdit::editingFinished, this, [this] { closeTyping(); });
 }
 
 // ---- Operations of the window ---------------------------------------------------------------
@@ -363,6 +392,73 @@ void TAxEdtFrm::configureIncrement()
     const TAxDiscr* a = logic_.Axis();
     if (a && modes_.IsArmed(isX_, TAxisMode::Ticks))
         modes_.ConfigureTickIncrement(isX_, a->AutoInc, a->IncMode, a->TickInc);
+}
+
+void TAxEdtFrm::record(const std::string& name, const std::function<void()>& op)
+{
+    if (history_) history_->RecordAxis(isX_, name, op);
+    else op();
+}
+
+void TAxEdtFrm::recordTyping(const std::string& name, int field, const std::function<void()>& op)
+{
+    if (history_) history_->RecordAxis(isX_, name, op, TMergeKey{5, isX_ ? 1 : 2, logic_.Shown(), field});
+    else op();
+}
+
+void TAxEdtFrm::recordList(const std::string& name, const std::function<void()>& op)
+{
+    if (history_) history_->RecordAxisList(isX_, name, op);
+    else op();
+}
+
+void TAxEdtFrm::recordVariable(const std::string& name, const std::function<void()>& op)
+{
+    if (history_) history_->RecordEntry(name, op);
+    else op();
+}
+
+void TAxEdtFrm::closeTyping()
+{
+    if (history_) history_->CloseMerge();
+}
+
+void TAxEdtFrm::RefreshFromModel()
+{
+    if (!initialized_) return;
+    loading_ = true;
+    axFrm_->SclFrm->SclBx->setCurrentIndex(variable().Scale == 1 ? 1 : 0);
+    loading_ = false;
+    axFrm_->XHdFrm->Reload();
+    fillAxisList();
+    showAxis();
+}
+
+void TAxEdtFrm::NudgeSelected(int dx, int dy)
+{
+    if (!logic_.Axis()) return;
+    const QWidget* focus = QApplication::focusWidget();
+    auto inside = [focus](const QWidget* frame) { return focus && frame->isAncestorOf(focus); };
+    TAxisPoint which = TAxisPoint::Tick;
+    if (inside(defFrm_->CrdFrm1)) which = TAxisPoint::BasicStart;
+    else if (inside(defFrm_->CrdFrm2)) which = TAxisPoint::BasicEnd;
+    else if (inside(defFrm_->SclPntFrm1)) which = TAxisPoint::ScaleFirst;
+    else if (inside(defFrm_->SclPntFrm2)) which = TAxisPoint::ScaleLast;
+    const char* name = which == TAxisPoint::Tick ? "Move Tick"
+                       : which == TAxisPoint::BasicStart || which == TAxisPoint::BasicEnd ? "Move Basic Point"
+                                                                                            : "Move Scale Point";
+    const int row = which == TAxisPoint::Tick ? logic_.SelectedTick() : 0;
+    const QSize picture = session_.Pictures.Displayed.size();
+    auto move = [&] { apply(NudgeAxisPoint(logic_, which, dx, dy, picture)); };
+    if (history_)
+        history_->RecordAxis(isX_, name, move,
+                             TMergeKey{3, isX_ ? 1 : 2, logic_.Shown(), static_cast<int>(which) * 100 + row});
+    else
+        move();
+    refreshPoints();
+    refreshTicks();
+    refreshVisibility();
+    emit ProcessingCommandsChanged();
 }
 
 void TAxEdtFrm::runCheck()

@@ -3,6 +3,8 @@
 // edits the axes of its direction and the direction's variable, and arms the axis input
 // modes whose clicks the picture view hands to the input-mode logic.
 #include <QFrame>
+#include <functional>
+#include <string>
 
 #include "axes/axis_panel_logic.h"
 #include "axes/dt_mdl.h"
@@ -14,6 +16,9 @@
 #include "workspace/picture_marks.h"
 
 namespace tracely {
+
+class TUndoHistory;
+struct TMergeKey;
 
 class TAxEdtFrm : public QFrame {
     Q_OBJECT
@@ -31,11 +36,20 @@ public:
     void UnhighlightSelectedTick();
     // Shows what a click on the picture changed (points, ticks, the automatic switch).
     void ApplyInputResult(const TInputResult& result);
+    // The history the panel records its changes in (none: nothing is recorded).
+    void SetUndoHistory(TUndoHistory* history) { history_ = history; }
+    // Shows the work again after an undo or redo: the variable, the axis list and the
+    // axis shown with its tick selection, as the panel's logic holds them.
+    void RefreshFromModel();
+    // Alt+arrow: the point whose frame has the keyboard focus ("Start", "End", "First",
+    // "Last"), else the selected tick, moves by (dx, dy) picture pixels.
+    void NudgeSelected(int dx, int dy);
 
     // The two parts, for the window's layout and for tests.
     TAxFrm* AxFrm() const { return axFrm_; }
     TAxDefFrm* AxDefFrm() const { return defFrm_; }
     const TAxisPanelLogic& Logic() const { return logic_; }
+    TAxisPanelLogic& Logic() { return logic_; }
 
 signals:
     // Something the processing commands depend on changed (an axis or its points).
@@ -69,6 +83,13 @@ private:
     void pressMode(TAxisMode mode);
     void configureIncrement();
     void runCheck();
+    // An operation on the axis shown, on the axis list, on the direction's variable,
+    // recorded as one step of the history.
+    void record(const std::string& name, const std::function<void()>& op);
+    void recordTyping(const std::string& name, int field, const std::function<void()>& op);
+    void recordList(const std::string& name, const std::function<void()>& op);
+    void recordVariable(const std::string& name, const std::function<void()>& op);
+    void closeTyping();
 
     TAxisPanelLogic logic_;
     TAxFrm* axFrm_;
@@ -78,6 +99,7 @@ private:
     bool loading_ = false;
     // Init has run: the heading frame knows its quantity.
     bool initialized_ = false;
+    TUndoHistory* history_ = nullptr;
 };
 
 }  // namespace tracely

@@ -99,7 +99,13 @@ THdFrm::THdFrm(TDigitizerSession& session, TDtMdl& dictionary, QWidget* parent)
     layout->setColumnStretch(1, 1);
 
     connect(hdCmbBx_, &QComboBox::editTextChanged, this, &THdFrm::HdCmbBxChange);
-    connect(hdCmbBx_->lineEdit(), &QLineEdit::editingFinished, this, [this] { LookUpHeading(false, true); });
+    connect(hdCmbBx_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        LookUpHeading(false, true);
+        emit Edited();
+    });
+    connect(hdCmbBx_, &QComboBox::activated, this, [this] { emit Edited(); });
+    connect(untBx_->lineEdit(), &QLineEdit::editingFinished, this, [this] { emit Edited(); });
+    connect(untBx_, &QComboBox::activated, this, [this] { emit Edited(); });
     connect(srchBtn_, &QToolButton::clicked, this, &THdFrm::SrchBtnClick);
     // Ctrl+F in the frame opens the search too.
     auto* find = new QShortcut(QKeySequence::Find, this, this, &THdFrm::SrchBtnClick);
@@ -227,6 +233,7 @@ void THdFrm::SrchBtnClick()
     if (dialog.exec() == QDialog::Accepted) {
         hdCmbBx_->setEditText(toQ(dialog.SelectedCode()));
         LookUpHeading(false, true);
+        emit Edited();
     }
     hdCmbBx_->setFocus();
 }

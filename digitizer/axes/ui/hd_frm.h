@@ -25,10 +25,17 @@ public:
     void Setup(THdQuantity quantity, int top, int left);
     // Writes heading and unit, upper-cased, into the quantity.
     void Store();
+    // Shows the quantity's heading and unit again (after an undo or redo).
+    void Reload() { Setup(quantity_, searchTop_, searchLeft_); }
     bool CheckHeading(bool report);
     bool CheckUnit();
 
     THdQuantity Quantity() const { return quantity_; }
+
+signals:
+    // The user finished an edit of the heading or the unit (left the box, pressed Enter,
+    // chose an entry or took a code from the search dialog).
+    void Edited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

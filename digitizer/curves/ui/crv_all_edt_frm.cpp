@@ -12,6 +12,8 @@
 #include "axes/ui/mode_button.h"
 #include "axes/ui/point_frames.h"
 #include "curves/curve_panel_texts.h"
+#include "workspace/mark_nudge.h"
+#include "workspace/undo_history.h"
 
 namespace tracely {
 
@@ -85,7 +87,8 @@ void TCrvAllEdtFrm::connectList()
     connect(crvFrm_->CrvNewBtn, &QPushButton::clicked, this, [this] {
         if (logic_.Full()) return;
         storeShown();
-        logic_.AddCurve();
+        if (history_) history_->RecordAddCurve([&] { logic_.AddCurve(); });
+        else logic_.AddCurve();
         fillCurveList();
         showCurve();
         emit ProcessingCommandsChanged();
@@ -110,8 +113,12 @@ void TCrvAllEdtFrm::connectList()
             return;
         }
         // The curve's marks leave the picture with its rows.
-        applyMarks(modes_.ClearList());
-        logic_.DeleteSelected();
+        auto remove = [&] {
+            applyMarks(modes_.ClearList());
+            logic_.DeleteSelected();
+        };
+        if (history_) history_->RecordDeleteCurve(remove);
+        else remove();
         fillCurveList();
         showCurve();
         followCurveInDialog(true);  // the curves behind the deleted one moved down
@@ -124,32 +131,45 @@ void TCrvAllEdtFrm::connectEditor()
     TCrvEdtFrm* e = edtFrm_;
     connect(e->NmEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (loading_) return;
-        editor_.Name = ToLatin1(text);
-        logic_.NameEdited(editor_.Name);
+        recordField("Curve Name", static_cast<int>(TCurveField::Name), [&] {
+            editor_.Name = ToLatin1(text);
+            logic_.NameEdited(editor_.Name);
+        }, true);
         refreshCaption();
     });
     connect(e->NmEdt, &QLineEdit::editingFinished, this, [this] {
         if (loading_ || !logic_.EditorShown()) return;
-        editor_.Name = ToLatin1(edtFrm_->NmEdt->text());
-        logic_.NameLeft(editor_.Name);
+        recordField("Curve Name", static_cast<int>(TCurveField::Name), [&] {
+            editor_.Name = ToLatin1(edtFrm_->NmEdt->text());
+            logic_.NameLeft(editor_.Name);
+        }, true);
+        closeTyping();
         refreshCaption();
     });
     connect(e->VEdt1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!loading_) editor_.Indep[1] = ToLatin1(text);
+        if (!loading_)
+            recordField("Curve Value", static_cast<int>(TCurveField::Indep1), [&] { editor_.Indep[1] = ToLatin1(text); }, true);
     });
     connect(e->VEdt2, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!loading_) editor_.Indep[2] = ToLatin1(text);
+        if (!loading_)
+            recordField("Curve Value", static_cast<int>(TCurveField::Indep2), [&] { editor_.Indep[2] = ToLatin1(text); }, true);
     });
+    connect(e->VEdt1, &QLineEdit::editingFinished, this, [this] { closeTyping(); });
+    connect(e->VEdt2, &QLineEdit::editingFinished, this, [this] { closeTyping(); });
     connect(e->XCmbBx, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!loading_) editor_.XAxisIndex = index < 0 ? 0 : index;
+        if (loading_) return;
+        recordField("X Axis of Curve", static_cast<int>(TCurveField::XAxis), [&] { editor_.XAxisIndex = index < 0 ? 0 : index; }, false);
+        emit CurveAxesChanged();
     });
     connect(e->YCmbBx, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!loading_) editor_.YAxisIndex = index < 0 ? 0 : index;
+        if (loading_) return;
+        recordField("Y Axis of Curve", static_cast<int>(TCurveField::YAxis), [&] { editor_.YAxisIndex = index < 0 ? 0 : index; }, false);
+        emit CurveAxesChanged();
     });
     connect(e->ClrBx, &TColourBox::ColorChanged, this, [this](TColor c) {
         marks_.SetDrawingColor(c);
         if (loading_) return;
-        applyMarks(modes_.ChangeCurveColor(c));
+        recordField("Curve Color", static_cast<int>(TCurveField::Color), [&] { applyMarks(modes_.ChangeCurveColor(c)); }, false);
         refreshButtons();
     });
 
@@ -158,23 +178,23 @@ void TCrvAllEdtFrm::connectEditor()
 
     connect(e->SymCh, &QCheckBox::toggled, this, [this](bool checked) {
         if (loading_) return;
-        const TInputResult r = modes_.SetSymmetric(checked);
-        applyMarks(r);
+        recordRows("Symmetric Error", [&] { applyMarks(modes_.SetSymmetric(checked)); });
         refresh();
     });
 
     connect(e->ClrExtractBtn, &QPushButton::clicked, this, &TCrvAllEdtFrm::OpenExtractDialog);
     connect(e->DelPntBtn, &QPushButton::clicked, this, [this] { deleteRow(); });
     connect(e->DelErrXBtn, &QPushButton::clicked, this, [this] {
-        applyMarks(modes_.DeleteErrX());
+        recordRows("Delete Error X", [&] { applyMarks(modes_.DeleteErrX()); });
         refresh();
     });
     connect(e->DelErrYBtn, &QPushButton::clicked, this, [this] {
-        applyMarks(modes_.DeleteErrY());
+        recordRows("Delete Error Y", [&] { applyMarks(modes_.DeleteErrY()); });
         refresh();
     });
     connect(e->ClrBtn, &QPushButton::clicked, this, [this] {
-        applyMarks(modes_.ClearList());
+        if (history_) history_->RecordClear("Clear Points", [&] { applyMarks(modes_.ClearList()); });
+        else applyMarks(modes_.ClearList());
         refresh();
         emit ProcessingCommandsChanged();
     });
@@ -296,6 +316,7 @@ void TCrvAllEdtFrm::showCurve()
     refresh();
     highlightSelected();
     followCurveInDialog(false);
+    emit CurveAxesChanged();
 }
 
 void TCrvAllEdtFrm::highlightSelected()
@@ -335,6 +356,7 @@ void TCrvAllEdtFrm::OpenExtractDialog()
         connect(dlg, &TClrExtractDlg::PointsAdded, this, [this](const TAddedPoints& added) {
             logic_.SelectCurve(logic_.Selected());
             showCurve();
+            if (history_) history_->RecordAddedPoints(added);
             emit PointsExtracted(added);
             emit ProcessingCommandsChanged();
         });
@@ -414,8 +436,8 @@ void TCrvAllEdtFrm::refreshButtons()
 
 void TCrvAllEdtFrm::pressMode(TCurveMode mode)
 {
-    const TInputResult r = modes_.PressCurveButton(mode);
-    applyMarks(r);
+    if (history_) history_->RecordArming([&] { applyMarks(modes_.PressCurveButton(mode)); });
+    else applyMarks(modes_.PressCurveButton(mode));
     if (modes_.IsArmed(mode)) marks_.SetDrawingColor(editor_.Color);
     refresh();
 }
@@ -427,13 +449,59 @@ void TCrvAllEdtFrm::deleteRow()
     // The view lets the row go before the rows do, so it never reads a row that moved.
     // It moves its selection to a neighbour meanwhile, which must not select that row
     // in the editor before the deletion.
-    loading_ = true;
-    m->BeginRemove(editor_.Rows(list).Selected);
-    const TInputResult r = modes_.DeleteRow();
-    m->EndRemove();
-    loading_ = false;
-    applyMarks(r);
+    recordRows("Delete Point", [&] {
+        loading_ = true;
+        m->BeginRemove(editor_.Rows(list).Selected);
+        const TInputResult r = modes_.DeleteRow();
+        m->EndRemove();
+        loading_ = false;
+        applyMarks(r);
+    });
     refresh();
+}
+
+// ---- Undo --------------------------------------------------------------------------------------
+
+void TCrvAllEdtFrm::recordRows(const std::string& name, const std::function<void()>& op)
+{
+    if (history_) history_->RecordRows(name, op);
+    else op();
+}
+
+void TCrvAllEdtFrm::recordField(const std::string& name, int field, const std::function<void()>& op, bool typing)
+{
+    if (history_) history_->RecordCurveField(name, static_cast<TCurveField>(field), op, typing);
+    else op();
+}
+
+void TCrvAllEdtFrm::closeTyping()
+{
+    if (history_) history_->CloseMerge();
+}
+
+void TCrvAllEdtFrm::RefreshFromModel()
+{
+    loading_ = true;
+    fillAxisBox(edtFrm_->XCmbBx, true);
+    fillAxisBox(edtFrm_->YCmbBx, false);
+    loading_ = false;
+    fillCurveList();
+    showCurve();
+}
+
+void TCrvAllEdtFrm::NudgeSelected(int dx, int dy)
+{
+    if (!logic_.EditorShown()) return;
+    const TRowList list = editor_.CurrentList();
+    const QModelIndex current = edtFrm_->List(list)->currentIndex();
+    const int column = current.isValid() && current.row() + 1 == editor_.Current().Selected ? current.column() : 0;
+    const QSize picture = session_.Pictures.Displayed.size();
+    auto move = [&] { applyMarks(NudgeCell(editor_, column, dx, dy, picture, modes_.LastPointColor())); };
+    if (history_)
+        history_->RecordRows("Move Point", move, TMergeKey{4, editor_.CurveNo, editor_.Current().Selected, column});
+    else
+        move();
+    refreshRows();
 }
 
 void TCrvAllEdtFrm::pointListSelected(TRowList list)

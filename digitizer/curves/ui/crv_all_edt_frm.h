@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "curves/curve_editor.h"
 #include "curves/curve_list_logic.h"
@@ -21,6 +23,7 @@
 namespace tracely {
 
 class TClrExtractDlg;
+class TUndoHistory;
 struct TAddedPoints;
 
 class TCrvAllEdtFrm : public QFrame {
@@ -43,6 +46,17 @@ public:
     TCrvFrm* CrvFrm() const { return crvFrm_; }
     TCrvEdtFrm* CrvEdtFrm() const { return edtFrm_; }
     const TCurveEditor& Editor() const { return editor_; }
+    TCurveEditor& Editor() { return editor_; }
+    TCurveListLogic& ListLogic() { return logic_; }
+
+    // The history the panel records its changes in (none: nothing is recorded).
+    void SetUndoHistory(TUndoHistory* history) { history_ = history; }
+    // Shows the work again after an undo or redo: the axis boxes, the curve list and the
+    // editor as its logic holds them.
+    void RefreshFromModel();
+    // Alt+arrow: the mark of the current column of the selected row (the point when no
+    // column is current) moves by (dx, dy) picture pixels.
+    void NudgeSelected(int dx, int dy);
 
     // "By Colour...": the "Points by Colour" dialog for the curve shown, beside the
     // picture (not modal). It follows the curve selected and closes when the panel is
@@ -54,6 +68,8 @@ public:
 
 signals:
     void ProcessingCommandsChanged();
+    // The curve shown or its axes changed (the value read-out follows them).
+    void CurveAxesChanged();
     // The dialog added points to the curve shown, and the editor shows them.
     void PointsExtracted(const tracely::TAddedPoints& added);
 
@@ -68,6 +84,10 @@ protected:
 private:
     void connectList();
     void connectEditor();
+    // Recorded as one step of the history.
+    void recordRows(const std::string& name, const std::function<void()>& op);
+    void recordField(const std::string& name, int field, const std::function<void()>& op, bool typing);
+    void closeTyping();
 
     // Disarms, clears the highlight and writes the editor into the curve it shows; the
     // curve's row takes the curve's name.
@@ -108,6 +128,7 @@ private:
     // Set while the panel fills its controls: their change events do nothing then.
     bool loading_ = false;
     QPointer<TClrExtractDlg> extractDlg_;
+    TUndoHistory* history_ = nullptr;
 };
 
 }  // namespace tracely

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+
+#include "workspace/picture_marks.h"
 
 namespace tracely {
 
@@ -97,6 +100,39 @@ void TImgView::paintEvent(QPaintEvent* event)
         area.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(left / ratio, top / ratio), area);
     }
+    if (!overlay_.empty()) {
+        // Only the area to paint: a redraw of a mark or of the grid touches no more.
+        painter.setClipRegion(event->region());
+        const QPointF scroll(g.ScrollX, g.ScrollY);
+        for (const TGridLine& l : overlay_) {
+            QColor colour = QColor::fromRgb(RgbOfColor(l.Color));
+            colour.setAlpha(190);
+            QPen pen(colour, 0);  // one device pixel wide at every zoom
+            pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawLine(QLineF(l.Line.p1() * g.Zoom - scroll, l.Line.p2() * g.Zoom - scroll));
+        }
+    }
+}
+
+void TImgView::SetOverlay(std::vector<TGridLine> lines)
+{
+    auto same = [](const TGridLine& a, const TGridLine& b) { return a.Line == b.Line && a.Color == b.Color; };
+    if (std::equal(lines.begin(), lines.end(), overlay_.begin(), overlay_.end(), same)) return;
+    overlay_ = std::move(lines);
+    viewport()->update();
+}
+
+void TImgView::PointerMovedTo(QPoint viewportPos)
+{
+    const QPoint p = PixelAt(viewportPos);
+    emit MouseMoved(p.x(), p.y());
+}
+
+void TImgView::LeftClickAt(QPoint viewportPos)
+{
+    const QPoint p = PixelAt(viewportPos);
+    emit MousePressed(TMouseButton::Left, p.x(), p.y(), viewport()->mapToGlobal(viewportPos));
 }
 
 bool TImgView::viewportEvent(QEvent* event)

@@ -6,7 +6,9 @@
 // session's own, so marks drawn into it are shown by repainting only their area.
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <vector>
 
+#include "workspace/axis_readout.h"
 #include "workspace/click_rules.h"
 #include "workspace/view_geometry.h"
 
@@ -36,6 +38,16 @@ public:
     // button (the window asks for it when a press is to drag a region).
     void BeginRegionDrag();
     bool DraggingRegion() const { return band_ != nullptr; }
+
+    // Lines painted over the picture in the view only, never into the picture (the axis
+    // grid); an empty list paints none. Repaints when the lines changed.
+    void SetOverlay(std::vector<TGridLine> lines);
+    const std::vector<TGridLine>& Overlay() const { return overlay_; }
+
+    // The keyboard's pointer, reported as the mouse reports it: moved to a viewport
+    // position, or the left button pressed there.
+    void PointerMovedTo(QPoint viewportPos);
+    void LeftClickAt(QPoint viewportPos);
 
 signals:
     void MouseEntered();
@@ -69,6 +81,7 @@ private:
     double zoom_ = 1.0;
     QPoint lastPress_;  // viewport position of the last press
     QRubberBand* band_ = nullptr;  // while a region is dragged; a child of the viewport
+    std::vector<TGridLine> overlay_;
 };
 
 }  // namespace tracely

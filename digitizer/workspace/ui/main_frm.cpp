@@ -37,6 +37,7 @@
 #include "workspace/ui/ln_frm.h"
 #include "workspace/ui/main_dialogs.h"
 #include "workspace/ui/val_dlg.h"
+#include "workspace/undo_history.h"
 #include "workspace/view_geometry.h"
 #include "workspace/window_size.h"
 
@@ -93,6 +94,7 @@ TMainFrm::TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks, QWidget* pare
     buildToolBar();
     buildPages();
     connectPanels();
+    setupUndo();
 
     marks_.Changed = [this](const QRect& r) { Img->PictureAreaChanged(r); };
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainFrm::UpdateActions);
@@ -188,6 +190,8 @@ void TMainFrm::buildMenus()
     filesMenu_->addSeparator();
     filesMenu_->addAction(cmExit);
     connect(filesMenu_, &QMenu::aboutToShow, this, &TMainFrm::UpdateActions);
+    buildEditMenu(bar);
+    buildViewMenu(bar);
 
     QMenu* processing = bar->addMenu("&Processing");
     processing->setObjectName("ProcessingMenu");
@@ -400,7 +404,16 @@ QWidget* TMainFrm::buildEntryPage()
     nav->addWidget(NxtVrBtn);
     layout->addLayout(nav);
 
-    connect(VrblBtns, &QButtonGroup::idClicked, this, [this](int) { VrblGrpClick(); });
+    connect(VrblBtns, &QButtonGroup::idClicked, this, [this](int id) {
+        recordEntry("Additional Variables", [&] { session_.Work().VarCount = id; });
+        VrblGrpClick();
+    });
+    connect(EntrEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
+        recordEntry("Entry Number", [&] { session_.Work().EntryNo = text.toLatin1().toStdString(); }, true);
+    });
+    connect(EntrEdt, &QLineEdit::editingFinished, this, [this] { history_->CloseMerge(); });
+    for (THdFrm* frame : {VrHdFrm1, VrHdFrm2})
+        connect(frame, &THdFrm::Edited, this, [this, frame] { recordEntry("Heading", [frame] { frame->Store(); }); });
     connect(BckVrBtn, &QPushButton::clicked, this, &TMainFrm::BckVrBtnClick);
     connect(NxtVrBtn, &QPushButton::clicked, this, &TMainFrm::NxtVrBtnClick);
     return CmnTab;
@@ -535,12 +548,14 @@ QWidget* TMainFrm::buildPictureSide()
     layout->setSpacing(0);
     layout->addWidget(HdCntrl);
     layout->addWidget(ImgBx, 1);
+    layout->addWidget(buildValueBar());
 
     connect(Img, &TImgView::MouseEntered, this, [this] { mouseInImage_ = true; });
     connect(Img, &TImgView::MouseLeft, this, [this] {
         mouseInImage_ = false;
         setHeaderSection(0, "");
         setHeaderSection(1, "");
+        showReadout(-1, -1);
     });
     connect(Img, &TImgView::MouseMoved, this, &TMainFrm::ImgMouseMove);
     connect(Img, &TImgView::MousePressed, this, &TMainFrm::ImgMouseDown);

@@ -10,6 +10,7 @@
 // the project and the settings.
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,11 @@ class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QStatusBar;
 class QSplitter;
 class QStackedWidget;
 class QStandardItemModel;
@@ -40,6 +43,7 @@ namespace tracely {
 class IMainDialogs;
 class QtMagnifier;
 class QtValueDialog;
+class TAxisReadout;
 class TAxEdtFrm;
 class TButtonPages;
 class TCptFrm;
@@ -47,6 +51,9 @@ class TCrvAllEdtFrm;
 class TDtMdl;
 class THdFrm;
 class TImgView;
+class TPictureKeys;
+class TUndoHistory;
+struct TUndoEffect;
 
 // Replacements of the window's message boxes and dialogs (tests give the answers); a
 // null member takes the window's own.
@@ -75,6 +82,10 @@ public:
     void SetCaptureForm(TCptFrm* form);
     // The "Files" menu, for entries that other parts of the program add.
     QMenu* FilesMenu() const { return filesMenu_; }
+    // Every change the window makes to the work, for "Undo" and "Redo".
+    TUndoHistory& History() { return *history_; }
+    // The calibration of the axes the read-out and the grid show.
+    const TAxisReadout& Readout() const { return *readout_; }
 
     // ---- Window state ------------------------------------------------------------------
     bool Initialized() const { return initialized_; }
@@ -191,6 +202,21 @@ private:
     bool validateAndWrite();
     void compileAction(bool runCompiler);
 
+    // Undo and redo, the read-out and the grid, digitizing from the keyboard
+    // (main_frm_edit.cpp, main_frm_view.cpp).
+    void buildEditMenu(QMenuBar* bar);
+    void buildViewMenu(QMenuBar* bar);
+    QWidget* buildValueBar();
+    void setupUndo();
+    void undoApplied(const TUndoEffect& effect);
+    void updateUndoActions();
+    void recordEntry(const std::string& name, const std::function<void()>& op, bool typing = false);
+    void nudgeSelected(int dx, int dy);
+    // The axes of the curve shown (on "Curves") or of the axis panels (on "Axes")
+    // calibrated again when they changed; the grid and the read-out follow.
+    void updateCalibration();
+    void showReadout(int px, int py);
+
     TDtMdl& dictionary_;
     std::unique_ptr<QtMessages> ownMessages_;
     IMessages* messages_;
@@ -219,6 +245,12 @@ private:
     // The work from a PDF page shows the file and the page as its source.
     std::string pdfFile_;
     std::string pdfLabel_;
+    std::unique_ptr<TUndoHistory> history_;
+    std::unique_ptr<TAxisReadout> readout_;
+    TPictureKeys* keys_ = nullptr;
+    // The picture pixel under the mouse, -1 while it is elsewhere (for the read-out).
+    int mousePx_ = -1;
+    int mousePy_ = -1;
 
 public:
     // Actions (object names after their handlers).
@@ -240,6 +272,9 @@ public:
     QAction* prcCmpl;
     QAction* imgExport;
     QAction* rcntPrj;  // "Recent Projects": disabled, no items
+    QAction* edUndo;   // "Undo ..."
+    QAction* edRedo;   // "Redo ..."
+    QAction* vwGrid;   // "Show Axis Grid"
 
     // Controls (object names as here).
     QToolBar* CntrlBr;
@@ -283,6 +318,8 @@ public:
     QStackedWidget* ImgPg;
     TImgView* Img;
     TImgView* DopImg;
+    QStatusBar* ValBr;  // the values under the mouse, below the picture
+    QLabel* ValLbl;
 
 private:
     QMenu* filesMenu_ = nullptr;

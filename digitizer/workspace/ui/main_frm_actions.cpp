@@ -23,6 +23,7 @@
 #include "workspace/ui/pic_frm.h"
 #include "workspace/ui/rot_dlg.h"
 #include "workspace/ui/skew_dlg.h"
+#include "workspace/undo_history.h"
 
 namespace tracely {
 
@@ -197,6 +198,7 @@ bool TMainFrm::OpenProjectFile(const std::string& path)
     }
     pdfFile_.clear();
     SaveSettings(session_);  // the project opened is the one reopened next time
+    history_->Clear();
     modes_.ClearAll();
     modes_.SetWorkInUse();
     startPage_ = false;
@@ -217,7 +219,7 @@ void TMainFrm::imgRotExecute()
     if (!imageEditAllowed_ || session_.Pictures.Displayed.isNull()) return;
     TRotDlg dialog(session_.Pictures.Displayed, this);
     if (dialog.exec() != QDialog::Accepted || dialog.Result().isNull()) return;
-    setPictures(dialog.Result());
+    history_->RecordPicture("Rotate Image", [&] { setPictures(dialog.Result()); });
 }
 
 void TMainFrm::imgSkwExecute()
@@ -225,7 +227,7 @@ void TMainFrm::imgSkwExecute()
     if (!imageEditAllowed_ || session_.Pictures.Displayed.isNull()) return;
     TSkewDlg dialog(session_.Pictures.Displayed, Img->Zoom(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.Result().isNull()) return;
-    setPictures(dialog.Result());
+    history_->RecordPicture("Skew Image", [&] { setPictures(dialog.Result()); });
 }
 
 void TMainFrm::imgExportExecute()

@@ -15,6 +15,7 @@
 #include "workspace/ui/button_pages.h"
 #include "workspace/ui/main_dialogs.h"
 #include "workspace/ui/main_frm.h"
+#include "workspace/undo_history.h"
 
 namespace tracely {
 
@@ -136,6 +137,7 @@ void TMainFrm::StartNewWork(const std::string& imageFile, std::int32_t source)
 {
     showMainPage(CmnPage);
     session_.ResetWork(imageFile, source);
+    history_->Clear();
     RefillPanels();
     ShowStepTabs(true);
     modes_.ClearAll();
@@ -176,6 +178,7 @@ void TMainFrm::mainPageShown(int page)
     default: break;
     }
     UpdateActions();
+    updateCalibration();
 }
 
 void TMainFrm::axisPageHidden(int page) { page == XaxPage ? XaxTabHide() : YaxTabHide(); }

@@ -13,6 +13,7 @@
 #include "workspace/ui/main_frm.h"
 #include "workspace/ui/val_dlg.h"
 #include "workspace/press_route.h"
+#include "workspace/undo_history.h"
 #include "workspace/view_geometry.h"
 
 namespace tracely {
@@ -58,6 +59,7 @@ void TMainFrm::ImgMouseMove(int px, int py)
     if (session_.Pictures.Displayed.isNull()) return;
     setHeaderSection(0, "X : " + PadCoord(px));
     setHeaderSection(1, "Y : " + PadCoord(py));
+    showReadout(px, py);
 }
 
 namespace {
@@ -82,9 +84,12 @@ void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
     // Pop-ups open with their top-left corner at the mouse.
     if (ownValues_) ownValues_->SetPosition(global);
     if (ownMagnifier_) ownMagnifier_->SetPosition(global);
-    std::optional<TInputResult> result =
-        PressOnPicture(modes_, *magnifier_, mouseInImage_, button, px, py, imgWidth_, imgHeight_);
-    if (result) applyInputResult(*result);
+    // The click and what the panels make of it are one step of the history.
+    history_->RecordClick([&] {
+        std::optional<TInputResult> result =
+            PressOnPicture(modes_, *magnifier_, mouseInImage_, button, px, py, imgWidth_, imgHeight_);
+        if (result) applyInputResult(*result);
+    });
 }
 
 // The keyboard's way to a point: the magnifier at the pixel, as the right button opens it.
@@ -99,9 +104,11 @@ void TMainFrm::ImgKeyPick(int px, int py, QPoint global)
     }
     if (ownValues_) ownValues_->SetPosition(global);
     if (ownMagnifier_) ownMagnifier_->SetPosition(global);
-    std::optional<TInputResult> result =
-        PressOnPicture(modes_, *magnifier_, true, TMouseButton::Right, px, py, imgWidth_, imgHeight_);
-    if (result) applyInputResult(*result);
+    history_->RecordClick([&] {
+        std::optional<TInputResult> result =
+            PressOnPicture(modes_, *magnifier_, true, TMouseButton::Right, px, py, imgWidth_, imgHeight_);
+        if (result) applyInputResult(*result);
+    });
 }
 
 void TMainFrm::ImgRegionDragged(const QRect& pictureRect)
@@ -119,6 +126,7 @@ void TMainFrm::applyInputResult(const TInputResult& result)
     YEdtFrm->ApplyInputResult(result);
     CrvAllEdtFrm->ApplyInputResult(result);
     UpdateActions();
+    updateCalibration();
 }
 
 }  // namespace tracely
