@@ -75,6 +75,12 @@ void writePoints(BinaryWriter& w, const TCurve& c)
         for (int f = 0; f < 10; ++f) {
             const std::uint16_t code = codes[static_cast<std::size_t>(f)];
             if (code == TPointStore::NotSet) {
+                if (f % 2 == 0 && codes[static_cast<std::size_t>(f) + 1] == TPointStore::NotSet) {
+                    std::memset(d, 0, 8);  // a TPnt not set: both texts empty at once
+                    d += 8;
+                    ++f;
+                    continue;
+                }
                 std::memcpy(d, kEmpty, 4);
                 d += 4;
             } else if (code != TPointStore::SideText) {
