@@ -132,6 +132,10 @@ TClrExtractDlg::TClrExtractDlg(TDigitizerSession& session, TPictureMarks& marks,
     resultLbl_ = new QLabel(this);
     resultLbl_->setObjectName("ResultLbl");
     resultLbl_->setWordWrap(true);
+    // Room for the longest summary from the start: a wrapped text that arrives later
+    // would squeeze the spin boxes instead of growing the dialog.
+    resultLbl_->setMinimumHeight(4 * resultLbl_->fontMetrics().lineSpacing());
+    resultLbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* extractBtn = new QPushButton("&Extract", this);
     extractBtn->setObjectName("ExtractBtn");
     extractBtn->setDefault(true);

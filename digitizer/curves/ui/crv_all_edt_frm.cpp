@@ -346,6 +346,9 @@ void TCrvAllEdtFrm::OpenExtractDialog()
     if (!logic_.EditorShown()) return;
     if (extractDlg_ && !extractDlg_->isVisible()) extractDlg_ = nullptr;  // closed, going
     if (!extractDlg_) {
+        // The dialog reads the curve's name and axes from the work (its caption, the
+        // region of the axes' box): what the editor shows goes into the work first.
+        StoreCurrent();
         auto* dlg = new TClrExtractDlg(session_, marks_, editor_.CurveNo, window());
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         extractDlg_ = dlg;

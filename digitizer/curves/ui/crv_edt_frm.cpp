@@ -201,14 +201,18 @@ TCrvEdtFrm::TCrvEdtFrm(QWidget* parent) : QFrame(parent)
 
     Panel3 = new QFrame(this);
     Panel3->setObjectName("Panel3");
-    auto* p3 = new QHBoxLayout(Panel3);
+    // Two rows of two: in one row the left column cuts the captions.
+    auto* p3 = new QGridLayout(Panel3);
     p3->setContentsMargins(0, 0, 0, 0);
     p3->setSpacing(3);
     DelPntBtn = Button("DelPntBtn", "Delete", Panel3);
     DelErrXBtn = Button("DelErrXBtn", "Delete ErrX", Panel3);
     DelErrYBtn = Button("DelErrYBtn", "Delete ErrY", Panel3);
     ClrBtn = Button("ClrBtn", "Clear", Panel3);
-    for (QPushButton* b : {DelPntBtn, DelErrXBtn, DelErrYBtn, ClrBtn}) p3->addWidget(b);
+    p3->addWidget(DelPntBtn, 0, 0);
+    p3->addWidget(DelErrXBtn, 0, 1);
+    p3->addWidget(DelErrYBtn, 1, 1);
+    p3->addWidget(ClrBtn, 1, 0);
     v->addWidget(Panel3);
 }
 

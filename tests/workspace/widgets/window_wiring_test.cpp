@@ -6,7 +6,10 @@
 // picture instead of the input modes, and whose points the curve editor shows.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -106,7 +109,7 @@ void EnterPicture(TMainFrm& w, QPoint at)
 }
 
 // A picture with black axes and a red line along y = 100 from x = 40 to 260, in a
-// project whose curve "RED" uses the axes and whose curve "OTHER" has none.
+// project with the axes and the curves "RED" and "OTHER", which have none yet.
 std::string LeaveExtractionProject(const std::string& home)
 {
     QImage picture(300, 200, QImage::Format_ARGB32);
@@ -134,7 +137,6 @@ std::string LeaveExtractionProject(const std::string& home)
     w.YAxes[1].BasicEnd = {"0020", "0020"};
     w.CurveCount = 2;
     w.Curves[1].Name = "RED";
-    w.Curves[1].XAxis = w.Curves[1].YAxis = 1;
     w.Curves[2].Name = "OTHER";
     earlier.Pictures.Displayed = picture;
     earlier.Pictures.Unmarked = picture;
@@ -291,13 +293,23 @@ private slots:
         TCrvEdtFrm* e = panel->CrvEdtFrm();
         QSignalSpy extracted(panel, &TCrvAllEdtFrm::PointsExtracted);
 
-        // "Point" armed: a press while the dialog picks a colour still adds no row.
-        QTest::mouseClick(e->PntBtn, Qt::LeftButton);
+        // The curve's axes and a new name, chosen in the editor just before.
+        for (QComboBox* box : {e->XCmbBx, e->YCmbBx}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        e->NmEdt->setFocus();
+        e->NmEdt->selectAll();
+        QTest::keyClicks(e->NmEdt, "RED LINE");
+
         QTest::mouseClick(e->ClrExtractBtn, Qt::LeftButton);
         TClrExtractDlg* dlg = panel->ExtractDialog();
         QVERIFY(dlg && dlg->isVisible());
         QCOMPARE(dlg->CurveNo(), 1);
+        QCOMPARE(dlg->findChild<QLabel*>("CrvLbl")->text(), QString("Points go to curve 1: RED LINE"));
         QCOMPARE(dlg->Params().Region, QRect(QPoint(20, 20), QPoint(280, 180)));  // the axes' box
+        // "Point" armed: a press while the dialog picks a colour still adds no row.
+        QTest::mouseClick(e->PntBtn, Qt::LeftButton);
         QTest::mouseClick(dlg->findChild<QPushButton*>("PickBtn"), Qt::LeftButton);
         QVERIFY(dlg->PickingColour());
         const QPoint onLine = ViewPos(*w.window, 150, 100);
