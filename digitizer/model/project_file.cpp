@@ -74,13 +74,24 @@ void writePoints(BinaryWriter& w, const TCurve& c)
         char* d = w.Room(kMaxPointBytes);
         for (int f = 0; f < 10; ++f) {
             const std::uint16_t code = codes[static_cast<std::size_t>(f)];
+            // A TPnt as the digitizer writes it, both texts empty or both four digits, at once.
+            const std::uint16_t next = f % 2 == 0 ? codes[static_cast<std::size_t>(f) + 1] : TPointStore::SideText;
+            if (code == TPointStore::NotSet && next == TPointStore::NotSet) {
+                std::memset(d, 0, 8);
+                d += 8;
+                ++f;
+                continue;
+            }
+            if (code < 10000 && next < 10000) {
+                std::memcpy(d, kFour, 4);
+                std::memcpy(d + 4, TPointStore::DigitsOf(code), 4);
+                std::memcpy(d + 8, kFour, 4);
+                std::memcpy(d + 12, TPointStore::DigitsOf(next), 4);
+                d += 16;
+                ++f;
+                continue;
+            }
             if (code == TPointStore::NotSet) {
-                if (f % 2 == 0 && codes[static_cast<std::size_t>(f) + 1] == TPointStore::NotSet) {
-                    std::memset(d, 0, 8);  // a TPnt not set: both texts empty at once
-                    d += 8;
-                    ++f;
-                    continue;
-                }
                 std::memcpy(d, kEmpty, 4);
                 d += 4;
             } else if (code != TPointStore::SideText) {
