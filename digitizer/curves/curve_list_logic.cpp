@@ -14,6 +14,16 @@ void TCurveListLogic::Init()
     load(RowCount() > 0 ? 1 : 0);
 }
 
+void TCurveListLogic::Refill(int row)
+{
+    captions_.clear();
+    for (int n = 1; n <= work_.CurveCount; ++n) captions_.push_back(work_.Curves[n].Name);
+    editor_.Empty();
+    editor_.Kind = CurveKind::None;
+    editor_.SymChecked = true;
+    load(row);
+}
+
 const std::string& TCurveListLogic::Caption(int row) const
 {
     static const std::string empty;

@@ -28,6 +28,9 @@ public:
     // Rows for the curves 1..CurveCount; the first one is selected and loaded into the
     // editor, or the editor shows no curve when the work has none.
     void Init();
+    // The rows made again from the work and row `row` loaded (0: none), as Init followed
+    // by SelectCurve, loading one curve only (after an undone or redone change of the list).
+    void Refill(int row);
 
     int RowCount() const { return static_cast<int>(captions_.size()); }
     // Caption of row 1..RowCount; empty out of range.

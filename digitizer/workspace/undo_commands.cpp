@@ -119,10 +119,10 @@ void RemoveCurveSlot(TGrphWork& w, int n)
     --w.CurveCount;
 }
 
-void InsertCurveSlot(TGrphWork& w, int n, const TCurve& curve)
+void InsertCurveSlot(TGrphWork& w, int n, TCurve&& curve)
 {
     for (int i = w.CurveCount; i >= n; --i) w.Curves[i + 1] = std::move(w.Curves[i]);
-    w.Curves[n] = curve;
+    w.Curves[n] = std::move(curve);
     ++w.CurveCount;
 }
 
@@ -465,14 +465,13 @@ void TCurveListChange::Undo(TUndoContext& ctx)
     ctx.Apply(ctx.Targets.Modes->StoreCurveEditor().Marks);
     if (Added) {
         w.CurveCount = std::max(0, Number - 1);
-        list->Init();
-        list->SelectCurve(SelectedBefore);
+        list->Refill(SelectedBefore);
         HighlightSelected(ctx);
     } else {
-        InsertCurveSlot(w, Number, Curve);
+        // The curve goes back into the work; the step holds it again when it is redone.
+        InsertCurveSlot(w, Number, std::move(Curve));
         w.UnsymErr = UnsymErrBefore;
-        list->Init();
-        list->SelectCurve(Number);
+        list->Refill(Number);
         std::vector<TMarkRequest> m;
         const TPointRows& rows = e->Current();
         for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(rows.List(), rows.RowAt(i), TMarkOp::Draw, e->Color, m);
@@ -489,20 +488,27 @@ void TCurveListChange::Redo(TUndoContext& ctx)
     TCurveListLogic* list = ctx.Targets.CurveList;
     if (!e || !list) return;
     TGrphWork& w = ctx.Work();
-    ctx.Apply(ctx.Targets.Modes->StoreCurveEditor().Marks);
-    list->CaptionFromCurve();
+    if (!Added && e->CurveNo == Number) {
+        // The curve about to go is shown as the undo loaded it: nothing to store.
+        ctx.Targets.Modes->DisarmAll();
+        ctx.ClearRowHighlight();
+    } else {
+        ctx.Apply(ctx.Targets.Modes->StoreCurveEditor().Marks);
+        list->CaptionFromCurve();
+    }
     if (Added) {
         list->AddCurve();
         HighlightSelected(ctx);
     } else if (Number >= 1 && Number <= w.CurveCount) {
         // As "Delete" does it: the rows' marks leave the picture, the curve leaves the work.
-        list->SelectCurve(Number);
+        if (e->CurveNo != Number) list->SelectCurve(Number);
+        Curve = std::move(w.Curves[Number]);
         ctx.Apply(ctx.Targets.Modes->ClearList().Marks);
         e->Empty();
         e->CurveNo = -1;
         RemoveCurveSlot(w, Number);
         w.UnsymErr = UnsymErrAfter;
-        list->Init();
+        list->Refill(w.CurveCount > 0 ? 1 : 0);
         HighlightSelected(ctx);
     }
     ctx.SwitchedCurve = true;
