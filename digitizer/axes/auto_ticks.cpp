@@ -65,18 +65,20 @@ TAutoTickResult CalcAutoTicks(const TAxPnt& first, const TAxPnt& last, int tickN
     if (!FitsSingle(step)) return Failed("the values give no usable step");
     const float s = ToSingle(step);
     const float d = ToSingle(isX ? (X2 - X1) / parts : (Y1 - Y2) / parts);
-    const double r = RoundHalfEven(d);
 
     TAutoTickResult result;
     result.Rows.push_back(first);
     double x = x1, y = y1;
     float v = v1;
     for (int k = 1; k <= n; ++k) {
+        // Each tick is k steps from the first, rounded once: a rounded step added k times
+        // would move the k-th tick up to k/2 pixels off the line between the scale points.
+        const double offset = RoundHalfEven(k * double(d));
         if (isX) {
-            x += r;
+            x = x1 + offset;
             y = RoundHalfEven(x * double(slope) + double(intercept));
         } else {
-            y -= r;
+            y = y1 - offset;
             x = RoundHalfEven(y * double(slope) + double(intercept));
         }
         const double next = isLinear ? double(v) + double(s) : double(v) * double(s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,9 +51,9 @@ struct CalcCase {
 TEST(AutoTicks, PositionsAndValueTextsOfTheGeneratedTicks)
 {
     const CalcCase cases[] = {
-        // The rounded pixel step accumulates: 33.33 -> 33.
+        // Each tick is rounded from the first on its own: 133.3 -> 133, 166.7 -> 167.
         {"rounded step", {"100", "400", "0"}, {"200", "400", "3"}, 2, true, true,
-         {{"0133", "0400", "1.00"}, {"0166", "0400", "2.00"}}},
+         {{"0133", "0400", "1.00"}, {"0167", "0400", "2.00"}}},
         {"decades", {"100", "400", "1"}, {"400", "400", "1000"}, 2, false, true,
          {{"0200", "0400", "10.00"}, {"0300", "0400", "100.00"}}},
         {"one more decimal", {"100", "400", "0.5"}, {"300", "400", "2.5"}, 3, true, true,
@@ -74,6 +75,20 @@ TEST(AutoTicks, PositionsAndValueTextsOfTheGeneratedTicks)
         ASSERT_EQ(r.Rows.size(), c.generated.size() + 2) << c.what;
         EXPECT_EQ(r.Rows.front(), c.first) << c.what;  // the scale points as shown
         EXPECT_EQ(r.Rows.back(), c.last) << c.what;
+    }
+}
+
+TEST(AutoTicks, ManyTicksStayOnTheLineBetweenTheScalePoints)
+{
+    // 28 ticks 34.48 pixels apart: a rounded step of 34 added 28 times would put the
+    // last one 13 pixels short of where its value belongs.
+    TNumberStyle style;
+    const TAutoTickResult r = CalcAutoTicks({"100", "400", "0"}, {"1100", "400", "29"}, 28, true, true, 0, style);
+    ASSERT_EQ(r.status, TAutoTickResult::Done);
+    ASSERT_EQ(r.Generated.size(), 28u);
+    for (int k = 1; k <= 28; ++k) {
+        const double exact = 100 + k * 1000.0 / 29;
+        EXPECT_LE(std::abs(std::stoi(r.Generated[k - 1].X) - exact), 0.5) << "tick " << k;
     }
 }
 
