@@ -1,5 +1,6 @@
 #include "curves/point_store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -159,6 +160,16 @@ void TPointStore::SetSideText(int i, int field, std::string_view text)
 {
     points_[check(i)][static_cast<std::size_t>(field)] = SideText;
     side_[key(i, field)] = std::string(text);
+}
+
+int TPointStore::FirstPointWithErrorMark(int n) const
+{
+    const int last = std::min(n, Allocated());
+    for (int i = 1; i <= last; ++i) {
+        const TPacked& c = points_[static_cast<std::size_t>(i - 1)];
+        if (c[2] != NotSet || c[4] != NotSet || c[6] != NotSet || c[8] != NotSet) return i;
+    }
+    return 0;
 }
 
 void TPointStore::Truncate(int n)

@@ -166,6 +166,10 @@ public:
     void RemoveLast() { points_.pop_back(); }
     void SetSideText(int i, int field, std::string_view text);
 
+    // The first of points 1..n with an error mark (the X text of ErrX[1], ErrX[2],
+    // ErrY[1] or ErrY[2] set), found in the codes alone; 0 when there is none.
+    int FirstPointWithErrorMark(int n) const;
+
     // The code of a coordinate text: its number when it is four digits, NotSet when it is
     // empty, SideText otherwise.
     static std::uint16_t CodeOf(std::string_view text)

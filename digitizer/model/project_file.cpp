@@ -447,6 +447,18 @@ QImage readPicture(BinaryReader& r, const std::string& which, const TProgressRep
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The kind a curve reads back as. Only the first point with an error mark decides it, so
+// the rule is shown that point alone, found in the packed codes, instead of every point
+// of a curve without marks being unpacked.
+std::int32_t derivedKind(const TCurve& c)
+{
+    if (c.PointCount <= 0 || c.MinMax) return DeriveKind(c);
+    TCurve deciding;
+    deciding.PointCount = 1;
+    if (const int first = c.Points.FirstPointWithErrorMark(c.PointCount)) deciding.Points[1] = c.Points[first];
+    return DeriveKind(deciding);
+}
+
 // The whole file into a fresh work; throws FileFormatError.
 void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures, const TLoadProgress& progress)
 {
@@ -473,7 +485,7 @@ void readProject(const std::string& path, TGrphWork& w, TWorkPictures& pictures,
     for (int i = 1; i <= w.CurveCount; ++i) {
         TCurve& c = w.Curves[i];
         readCurve(r, c);
-        c.Kind = DeriveKind(c);
+        c.Kind = derivedKind(c);
         if (c.XAxis > 0) w.XAxes[c.XAxis].InUse = true;
         if (c.YAxis > 0) w.YAxes[c.YAxis].InUse = true;
         report();

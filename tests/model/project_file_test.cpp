@@ -333,6 +333,40 @@ TEST_F(ProjectFile, ALargeWorkOfMixedTextsLoadsAndSavesToTheSameBytes)
     EXPECT_TRUE(bytesOf(path) == f.b) << "the saved file differs from the loaded one";
 }
 
+// The kind a curve loads with is decided by its first point with an error mark, found
+// in the packed points: points without marks before it are passed over.
+TEST_F(ProjectFile, CurvesLoadWithTheKindOfTheirFirstMarkedPoint)
+{
+    struct Case {
+        const char* what;
+        bool minMax;
+        std::vector<int> markField;  // per point: the field of its one mark (2, 4, 6, 8), or 0
+        int kind;
+    };
+    const Case cases[] = {
+        {"no points", false, {}, 0},
+        {"no marks", false, {0, 0, 0}, 2},
+        {"a second Y mark after bare points", false, {0, 0, 8}, 6},
+        {"a second X mark", false, {4}, 6},
+        {"only X 1 decides, a later Y 2 does not", false, {0, 2, 8}, 2},
+        {"a first Y mark", false, {6, 8}, 2},
+        {"min-max", true, {6}, 5},
+    };
+    const std::string good = fixtureFile();
+    const std::size_t curve = good.find("first") - 4;
+    const std::string head = good.substr(0, curve), tail = good.substr(good.find("second") - 4);
+    for (const Case& c : cases) {
+        Bytes f;
+        f.raw(head).str("first").byte(c.minMax ? 1 : 0).str("").str("").i32(1).i32(1).i32(0);
+        f.i32(static_cast<int>(c.markField.size()));
+        for (int mark : c.markField)
+            for (int k = 0; k < 10; ++k) f.str(k < 2 || k == mark ? "0100" : k == mark + 1 ? "0101" : "");
+        f.raw(tail);
+        ASSERT_TRUE(LoadProject(session, put("kind.prj", f.b))) << c.what;
+        EXPECT_EQ(session.Work().Curves[1].Kind, c.kind) << c.what;
+    }
+}
+
 // A read that reports its progress (for a window that shows it) goes from the start of
 // the file to its end; stopped on the way, it leaves the session as it was.
 TEST_F(ProjectFile, AReadReportsItsProgressAndCanBeStopped)
