@@ -1,5 +1,7 @@
 #include "tabulor/readers.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -76,15 +78,39 @@ void RequireExforText(std::string_view text, std::string_view record, std::strin
     }
 }
 
+namespace {
+
+// The place of the first LF in the 16 bytes at a, or 16.
+std::size_t FirstLineFeed(const char* a) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::size_t w = 0; w < 16; w += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, a + w, 8);
+            const std::uint64_t y = x ^ 0x0A0A0A0A0A0A0A0Aull;  // an LF becomes a zero byte
+            const std::uint64_t zero = (y - 0x0101010101010101ull) & ~y & 0x8080808080808080ull;
+            if (zero != 0) return w + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+        }
+        return 16;
+    } else {
+        std::size_t i = 0;
+        while (i < 16 && a[i] != '\n') ++i;
+        return i;
+    }
+}
+
+}  // namespace
+
 void SrcReader::Next() {
-    // The point line as the digitizer writes it, "     0123 0456" and its line end, is
-    // taken straight from the block read ahead.
+    // A short line (the digitizer's point line "     0123 0456", a key alone) is taken
+    // straight from the block read ahead.
     const std::string_view ahead = lines_.Ahead();
     if (ahead.size() >= 16) {
         const char* a = ahead.data();
-        const std::size_t end = a[14] == '\n' ? 15 : a[14] == '\r' && a[15] == '\n' ? 16 : 0;
-        if (end != 0 && ParseRecord(std::string_view(a, 14), rec_)) {
-            lines_.Skip(end);
+        const std::size_t lf = FirstLineFeed(a);
+        if (lf < 16) {
+            const std::size_t len = lf > 0 && a[lf - 1] == '\r' ? lf - 1 : lf;
+            if (!ParseRecord(std::string_view(a, len), rec_)) console_.Fail(" error in " + NameField(name_) + "file");
+            lines_.Skip(lf + 1);
             return;
         }
     }
