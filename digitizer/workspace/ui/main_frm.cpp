@@ -527,7 +527,8 @@ QWidget* TMainFrm::buildPictureSide()
     Img = new TImgView(session_.Pictures.Displayed, mnSht);
     Img->setObjectName("Img");
     Img->setAccessibleName("Picture");
-    Img->setAccessibleDescription("Enter opens the magnifier at the mouse; arrow keys choose its cell");
+    Img->setAccessibleDescription("With the mouse over the picture the arrow keys move it by a pixel (Shift: ten) "
+                                  "and Enter clicks there; Space opens the magnifier at the mouse");
     Img->setFont(font());
     DopImg = new TImgView(session_.Pictures.Unmarked, dopSht);
     DopImg->setObjectName("DopImg");
