@@ -80,14 +80,24 @@ void HighlightSelected(TUndoContext& ctx)
     if (rows.Highlighted != rows.Selected) DrawHighlight(ctx, rows, rows.Selected);
 }
 
-// The curve the editor shows loaded again from the work, with the same row selected.
-void ReloadShownCurve(TUndoContext& ctx)
+// Before axes move under the curves: the curve the editor shows goes into the work, by
+// the axis numbers it was shown with. Returns its selected row (-1: no curve shown).
+int StoreShownCurve(TUndoContext& ctx)
 {
     TCurveEditor* e = ctx.Targets.Editor;
-    TCurveListLogic* list = ctx.Targets.CurveList;
-    if (!e || !list || e->CurveNo < 1) return;
-    ctx.Apply(ctx.Targets.Modes->StoreCurveEditor().Marks);
+    if (!e || !ctx.Targets.CurveList || e->CurveNo < 1) return -1;
     const int selected = e->Current().Selected;
+    ctx.Apply(ctx.Targets.Modes->StoreCurveEditor().Marks);
+    return selected;
+}
+
+// Afterwards: the curve is loaded again with the moved axis numbers and the same row
+// selected.
+void LoadShownCurve(TUndoContext& ctx, int selected)
+{
+    if (selected < 0) return;
+    TCurveEditor* e = ctx.Targets.Editor;
+    TCurveListLogic* list = ctx.Targets.CurveList;
     list->SelectCurve(list->Selected());
     TPointRows& rows = e->Current();
     if (ValidRow(rows, selected)) rows.Selected = selected;
@@ -391,18 +401,21 @@ std::size_t TAxisListChange::Bytes() const { return sizeof(*this) - sizeof(TAxDi
 
 void TAxisListChange::Undo(TUndoContext& ctx)
 {
+    // Axes behind the one that comes or goes move: so do the axis numbers of the curves.
     const bool renumbers = Number < CountOf(ctx.Work(), IsX) + (Added ? 0 : 1);
+    const int shown = renumbers ? StoreShownCurve(ctx) : -1;
     if (Added) remove(ctx);
     else add(ctx);
-    finish(ctx, SelBefore, renumbers);
+    finish(ctx, SelBefore, shown);
 }
 
 void TAxisListChange::Redo(TUndoContext& ctx)
 {
     const bool renumbers = Number < CountOf(ctx.Work(), IsX) + (Added ? 1 : 0);
+    const int shown = renumbers ? StoreShownCurve(ctx) : -1;
     if (Added) add(ctx);
     else remove(ctx);
-    finish(ctx, SelAfter, renumbers);
+    finish(ctx, SelAfter, shown);
 }
 
 // Axis `Number` comes (back): after the others when it was added, between them when it
@@ -438,12 +451,11 @@ void TAxisListChange::remove(TUndoContext& ctx)
     else w.DeleteYAxis(Number);
 }
 
-void TAxisListChange::finish(TUndoContext& ctx, const TTickSelection& sel, bool renumbers)
+void TAxisListChange::finish(TUndoContext& ctx, const TTickSelection& sel, int shownRow)
 {
     ctx.Targets.Modes->DisarmAxisModes(IsX);
     RestoreTickState(ctx, IsX, sel);
-    // Axes behind it moved: the curve editor reads its axis numbers from the work again.
-    if (renumbers) ReloadShownCurve(ctx);
+    LoadShownCurve(ctx, shownRow);
     (IsX ? ctx.Effect.XAxes : ctx.Effect.YAxes) = true;
     ctx.Effect.Curves = true;
 }

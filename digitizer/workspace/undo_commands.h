@@ -212,7 +212,9 @@ public:
 private:
     void add(TUndoContext& ctx);
     void remove(TUndoContext& ctx);
-    void finish(TUndoContext& ctx, const TTickSelection& sel, bool renumbers);
+    // shownRow: the selected row of the curve the editor showed before the axes moved
+    // (-1: nothing to load again).
+    void finish(TUndoContext& ctx, const TTickSelection& sel, int shownRow);
 };
 
 // "Input" or "Delete" of the curve list.

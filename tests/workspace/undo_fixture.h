@@ -166,14 +166,18 @@ struct UndoTest : InputTest {
             marks.Apply(e.Marks);
         });
     }
+    // As on the "Axes" page: the curve shown was stored when "Curves" was left, and is
+    // loaded again with the moved axis numbers afterwards.
     void DeleteAxis(bool isX)
     {
+        StoreShown();
         messages.answers = {true};
         history.RecordAxisList(isX, "Delete Axis", [&] {
             const TAxisPanelEffect e = panel(isX).DeleteAxis(messages);
             if (e.Disarm) modes.DisarmAxisModes(isX);
             marks.Apply(e.Marks);
         });
+        curves.SelectCurve(curves.Selected());
     }
     void StoreShown()
     {

@@ -137,7 +137,11 @@ std::vector<ChangeCase> ChangeCases()
              t.SelectCurve(2);
              t.marks.Apply(t.xPanel.SelectAxis(1).Marks);
          },
-         [](T& t) { t.DeleteAxis(true); }, "Delete Axis"},
+         [](T& t) {
+             t.DeleteAxis(true);
+             ASSERT_EQ(t.editor.XAxisIndex, 1) << "the curve on the former axis 2";
+         },
+         "Delete Axis"},
         {"AddCurve", nullptr, [](T& t) { t.AddCurve(); }, "Add Curve"},
         {"DeleteCurveWithPoints", nullptr, [](T& t) { t.DeleteCurve(); }, "Delete Curve"},
         {"CurveColor", nullptr,

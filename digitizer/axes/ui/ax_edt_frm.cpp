@@ -76,6 +76,7 @@ void TAxEdtFrm::connectAxisList()
         if (!e.ProcessingChanged) return;
         fillAxisList();
         showAxis();
+        emit AxesRenumbered();
         emit ProcessingCommandsChanged();
     });
     connect(axFrm_->SclFrm->SclBx, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -54,6 +54,8 @@ public:
 signals:
     // Something the processing commands depend on changed (an axis or its points).
     void ProcessingCommandsChanged();
+    // An axis was deleted: the axes behind it, and the curves on them, moved one place down.
+    void AxesRenumbered();
 
 protected:
     void showEvent(QShowEvent* event) override;

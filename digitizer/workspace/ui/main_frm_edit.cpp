@@ -65,6 +65,12 @@ void TMainFrm::setupUndo()
     for (TAxEdtFrm* panel : {XEdtFrm, YEdtFrm}) {
         panel->SetUndoHistory(history_.get());
         connect(panel, &TAxEdtFrm::ProcessingCommandsChanged, this, &TMainFrm::updateCalibration);
+        // The curve editor keeps the axis numbers of the curve it holds (stored when the
+        // "Curves" page was left): after a deletion it reads the moved numbers from the
+        // work again, or its next store would put the curve on the wrong axis.
+        connect(panel, &TAxEdtFrm::AxesRenumbered, this, [this] {
+            if (MnPg->CurrentIndex() != CrvPage) CrvAllEdtFrm->Init();
+        });
     }
     CrvAllEdtFrm->SetUndoHistory(history_.get());
     connect(CrvAllEdtFrm, &TCrvAllEdtFrm::CurveAxesChanged, this, &TMainFrm::updateCalibration);

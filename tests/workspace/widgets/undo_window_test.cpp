@@ -305,6 +305,36 @@ private slots:
         QVERIFY(w->Img->Overlay().empty());
     }
 
+    // The curve editor holds the axis numbers of its curve while "Axes" shows: a deletion
+    // before the curve's axis must not let the next store put the curve on another axis.
+    void deletingAnAxisBeforeTheCurvesAxisKeepsTheCurveOnItThroughASaveAndAnUndo()
+    {
+        EditWindow w;
+        CalibratedWork(w, picture_);
+        TGrphWork& work = w->Session().Work();
+        work.XAxisCount = 3;
+        work.XAxes[2].InitAsNew(2);
+        work.XAxes[3].InitAsNew(3);
+        work.Curves[1].XAxis = 3;
+        w->RefillPanels();
+        w->MnPg->SetCurrentIndex(TMainFrm::CrvPage);
+        QCOMPARE(w->CrvAllEdtFrm->CrvEdtFrm()->XCmbBx->currentIndex(), 3);
+        w->MnPg->SetCurrentIndex(TMainFrm::AxPage);
+        w->XEdtFrm->AxFrm()->AxLst->setCurrentRow(1);
+        w.messages.answers = {true};
+        QVERIFY(Press(w->XEdtFrm->AxFrm(), "AxDelBtn"));
+        QCOMPARE(work.XAxisCount, 2);
+        QVERIFY(w->CommitAndSave());
+        QCOMPARE(work.Curves[1].XAxis, 2);
+
+        w->edUndo->trigger();
+        QCOMPARE(work.XAxisCount, 3);
+        QVERIFY(w->CommitAndSave());
+        QCOMPARE(work.Curves[1].XAxis, 3);
+        w->MnPg->SetCurrentIndex(TMainFrm::CrvPage);
+        QCOMPARE(w->CrvAllEdtFrm->CrvEdtFrm()->XCmbBx->currentIndex(), 3);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> home_;
     std::string picture_;
