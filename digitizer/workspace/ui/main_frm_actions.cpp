@@ -206,8 +206,9 @@ bool TMainFrm::OpenProjectFile(const std::string& path)
     picturesReplaced();
     RefillPanels();
     ShowSourceLabel();
-    // A project with digitized points hides the image page: its first step is the entry.
-    if (MnPg->CurrentIndex() == ImgPage && !imageEditAllowed_) showMainPage(CmnPage);
+    // From the start page the project opens on its entry, as at a start that reopens it;
+    // a project with digitized points hides the image page, so its first step is the entry.
+    if (onStartPage || (MnPg->CurrentIndex() == ImgPage && !imageEditAllowed_)) showMainPage(CmnPage);
     UpdateActions();
     return true;
 }

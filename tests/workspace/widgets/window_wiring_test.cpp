@@ -173,6 +173,20 @@ private slots:
         QCOMPARE(SourceLabel(*w.window), QString("No Image"));
     }
 
+    void aProjectOpenedFromTheStartPageShowsItsEntry()
+    {
+        const std::string project = LeaveExtractionProject(home());
+        QVERIFY(!project.empty());
+        QFile::remove(QString::fromStdString(home() + "TracelyWzrd.Ini"));  // a first start
+        WiringWindow w;
+        QVERIFY(w->StartPage());
+        QVERIFY(w->OpenProjectFile(project));
+        QVERIFY(!w->StartPage());
+        QCOMPARE(w->MnPg->CurrentPage(), w->CmnTab);
+        QCOMPARE(w->EntrEdt->text(), QString("30001"));
+        QCOMPARE(w->Step(), 1);
+    }
+
     void aProjectThatFailsToOpenLeavesTheStepPageShown()
     {
         LeaveProject(home(), "12345");
