@@ -38,6 +38,22 @@ enum class CalibrationStatus {
     Degenerate = 3,   // the formulas have no answer (too few or coincident points, ...)
 };
 
+// Scale points of a Y axis block lying more than half the X axis's run (rx) to the right
+// of the block's first basic point were clicked on a right-hand Y axis: each is moved onto
+// the left one by the X axis's run (ax) and rise (ry). moved(m, d) is told of point m and
+// its distance d before it moves.
+template <class Moved>
+void MoveRightHandPoints(PixelPoint* y, int count, double rx, double ry, double ax, Moved moved) {
+    for (int m = 3; m <= count; ++m) {
+        const double d = y[m].x - y[1].x;
+        if (d > rx / 2) {
+            moved(m, d);
+            y[m].x -= ax;
+            y[m].y -= ry;
+        }
+    }
+}
+
 // Fits the calibration; on a failure the message lines are in messages. The suffix
 // (" graph.N 1 curve 2") names the curve in the messages of degenerate axes.
 CalibrationStatus Calibrate(const AxisInput& x, const AxisInput& y, const std::string& where,

@@ -212,14 +212,9 @@ private:
         const double ry = savedX_[2].y - savedX_[1].y;
         const double rx = savedX_[2].x - savedX_[1].x;
         const double ax = x_[2].x - x_[1].x;
-        for (int m = 3; m <= yCount_; ++m) {
-            const double d = y_[m].x - y_[1].x;
-            if (d > rx / 2) {
-                con_.Line(" ddr" + Num(d) + Num(std::fabs(y_[1].x - y_[2].x)) + Num(ry));
-                y_[m].x -= ax;
-                y_[m].y -= ry;
-            }
-        }
+        MoveRightHandPoints(y_, yCount_, rx, ry, ax, [&](int, double d) {
+            con_.Line(" ddr" + Num(d) + Num(std::fabs(y_[1].x - y_[2].x)) + Num(ry));
+        });
         con_.Line(PointList(y_, yCount_));
         con_.Line(PointList(x_, xCount_));
         axs_.ReadNumbers(yCount_ - 2, yTicks_);

@@ -129,13 +129,8 @@ void TAxisReadout::calibrate(const TGrphWork& work)
         a.ReadNumbers(nx - 2, xt);
         block(ys, ny, yLog);
         // Ticks clicked on a right-hand Y axis are moved onto the left one, as pass 1 does.
-        const double ry = xs[2].y - xs[1].y, rx = xs[2].x - xs[1].x, ax = xs[2].x - xs[1].x;
-        for (int m = 3; m <= ny; ++m) {
-            if (ys[m].x - ys[1].x > rx / 2) {
-                ys[m].x -= ax;
-                ys[m].y -= ry;
-            }
-        }
+        const double run = xs[2].x - xs[1].x;
+        MoveRightHandPoints(ys, ny, run, xs[2].y - xs[1].y, run, [](int, double) {});
         a.ReadNumbers(ny - 2, yt);
     } catch (const Stop&) {
         failure_ = messages.str();
