@@ -97,6 +97,9 @@ THdFrm::THdFrm(TDigitizerSession& session, TDtMdl& dictionary, QWidget* parent)
     layout->addWidget(untLbl, 1, 0);
     layout->addWidget(untBx_, 1, 1);
     layout->setColumnStretch(1, 1);
+    // Tab goes from the heading to its unit; the search button comes last.
+    setTabOrder(hdCmbBx_, untBx_);
+    setTabOrder(untBx_, srchBtn_);
 
     connect(hdCmbBx_, &QComboBox::editTextChanged, this, &THdFrm::HdCmbBxChange);
     connect(hdCmbBx_->lineEdit(), &QLineEdit::editingFinished, this, [this] {

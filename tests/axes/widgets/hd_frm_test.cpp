@@ -176,6 +176,23 @@ private slots:
                  QString("Search Data Heading in Dictionary 24"));
     }
 
+    void tabGoesFromTheHeadingToItsUnitAndThenToTheSearch()
+    {
+        frame_->Setup(THdQuantity::XVar, 0, 0);
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        heading_->setFocus();
+        auto focusedIn = [](QWidget* w) {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == w || w->isAncestorOf(f));
+        };
+        QVERIFY(focusedIn(heading_));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusedIn(unit_));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusedIn(frame_->findChild<QToolButton*>("SrchBtn")));
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<RecordingMessages> messages_;
