@@ -183,6 +183,8 @@ int main(int argc, char** argv)
         b.modes.DisarmAll();
         bench::PrintRatio("  undo of a click on a curve not shown", t.undo, "a click into the curve list", t.plain, 0);
         bench::PrintRatio("  redo of a click on a curve not shown", t.redo, "a click into the curve list", t.plain, 0);
+        const double worst = std::max(bench::FiguresOf(t.undo).median, bench::FiguresOf(t.redo).median) * 1e3;
+        std::printf("    goal: a step in under 16 ms: %s (%.2f ms)\n", worst < 16 ? "met" : "NOT met", worst);
     }
     {  // "Clear" of all 40000 rows: the step holds the rows.
         Times t;
@@ -197,6 +199,11 @@ int main(int argc, char** argv)
             b.history.Undo();
         }
         Report("\"Clear\" of a list of 40000 rows (5 runs)", t);
+        b.history.Clear();
+        b.history.RecordClear("Clear Points", [&] { b.marks.Apply(b.modes.ClearList().Marks); });
+        std::printf("    the step holds %.0f kB for the %d rows\n", b.history.Bytes() / 1024.0, kShownPoints);
+        b.history.Undo();
+        b.history.Clear();
     }
     {  // "Delete" of a curve: the step holds the curve.
         Times t;

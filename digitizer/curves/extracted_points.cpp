@@ -46,7 +46,7 @@ std::optional<TAddedPoints> AddExtractedPoints(TGrphWork& work, int curveNo,
     std::set<TPixel> have;
     for (int i = 1; i <= rows.RowCount(); ++i) {
         int x = 0, y = 0;
-        if (ParseCell(rows.Cell(i, pointCol), x, y)) have.insert({x, y});
+        if (rows.CellPixel(i, pointCol, x, y)) have.insert({x, y});
     }
     TAddedPoints added;
     added.CurveNo = curveNo;

@@ -366,7 +366,7 @@ void TInputModes::rowMarks(const TPointRows& rows, int row, TMarkOp op, TColor c
     if (row < 1 || row > rows.RowCount()) return;
     for (int c = 0; c < rows.ColumnCount(); ++c) {
         int x = 0, y = 0;
-        if (!ParseCell(rows.Cell(row, c), x, y)) continue;
+        if (!rows.CellPixel(row, c, x, y)) continue;
         TMarkShape shape = ShapeOf(rows.List(), rows.SlotOfColumn(c));
         r.Marks.push_back(op == TMarkOp::Draw ? Draw(shape, color, x, y) : Erase(shape, x, y));
     }
@@ -404,7 +404,7 @@ void TInputModes::clickCurve(TCurveMode m, int px, int py, TInputResult& r)
             return;
         }
         int ox = 0, oy = 0;
-        if (ParseCell(rows.Cell(row, col), ox, oy)) r.Marks.push_back(Erase(shape, ox, oy));
+        if (rows.CellPixel(row, col, ox, oy)) r.Marks.push_back(Erase(shape, ox, oy));
         rows.SetCell(row, col, CellText(px, py));
         if (rows.Highlighted == row) {
             r.Marks.push_back(Draw(shape, lastPointColor_, px, py));
@@ -479,7 +479,7 @@ TInputResult DeleteMark(TCurveEditor* editor, TMarkSlot slot)
     if (row < 1 || row > rows.RowCount()) return r;
     const int col = rows.ColumnOfSlot(slot);
     int x = 0, y = 0;
-    if (ParseCell(rows.Cell(row, col), x, y)) r.Marks.push_back(Erase(ShapeOf(TRowList::Points, slot), x, y));
+    if (rows.CellPixel(row, col, x, y)) r.Marks.push_back(Erase(ShapeOf(TRowList::Points, slot), x, y));
     rows.SetCell(row, col, "");
     r.RowsChanged = true;
     return r;
@@ -512,6 +512,7 @@ TInputResult TInputModes::ClearList()
     if (!editor_) return r;
     DisarmAll();
     TPointRows& rows = editor_->Current();
+    r.Marks.reserve(static_cast<std::size_t>(rows.RowCount()));
     for (int i = 1; i <= rows.RowCount(); ++i) rowMarks(rows, i, TMarkOp::Erase, 0, r);
     rows.ClearRows();
     r.RowsChanged = true;

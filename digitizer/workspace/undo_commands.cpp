@@ -36,26 +36,18 @@ bool ValidRow(const TPointRows& rows, int row) { return row >= 1 && row <= rows.
 // last row that does (a store in between may have sorted the rows); 0 when none does.
 int Locate(const TPointRows& rows, int hint, const TPointRows::Row& content)
 {
-    if (ValidRow(rows, hint) && rows.RowAt(hint) == content) return hint;
+    if (ValidRow(rows, hint) && rows.RowIs(hint, content)) return hint;
     for (int i = rows.RowCount(); i >= 1; --i)
-        if (rows.RowAt(i) == content) return i;
+        if (rows.RowIs(i, content)) return i;
     return 0;
-}
-
-void SetRow(TPointRows& rows, int row, const TPointRows::Row& content)
-{
-    for (int c = 0; c < rows.ColumnCount() && c < static_cast<int>(content.size()); ++c)
-        rows.SetCell(row, c, content[static_cast<std::size_t>(c)]);
 }
 
 // Puts `content` back as row `row`, the rows from there moving one place down.
 bool InsertAt(TPointRows& rows, int row, const TPointRows::Row& content)
 {
-    const int last = rows.AddRow();
-    if (last == 0) return false;
-    row = std::clamp(row, 1, last);
-    for (int i = last; i > row; --i) SetRow(rows, i, rows.RowAt(i - 1));
-    SetRow(rows, row, content);
+    const int at = rows.InsertRow(row);
+    if (at == 0) return false;
+    rows.SetRow(at, content);
     return true;
 }
 
@@ -65,7 +57,7 @@ void DrawHighlight(TUndoContext& ctx, TPointRows& rows, int row)
     if (!ValidRow(rows, row) || !ctx.CurvePanelShowing()) return;
     if (rows.List() != ctx.Targets.Editor->CurrentList()) return;
     std::vector<TMarkRequest> m;
-    RowCellMarks(rows.List(), rows.RowAt(row), TMarkOp::Draw, ctx.Targets.Modes->LastPointColor(), m);
+    RowCellMarks(rows, row, TMarkOp::Draw, ctx.Targets.Modes->LastPointColor(), m);
     ctx.Apply(m);
     rows.Highlighted = row;
 }
@@ -185,7 +177,7 @@ void TUndoContext::ClearRowHighlight()
     TPointRows& rows = e->Current();
     if (ValidRow(rows, rows.Highlighted)) {
         std::vector<TMarkRequest> m;
-        RowCellMarks(rows.List(), rows.RowAt(rows.Highlighted), TMarkOp::Draw, e->Color, m);
+        RowCellMarks(rows, rows.Highlighted, TMarkOp::Draw, e->Color, m);
         Apply(m);
     }
     rows.Highlighted = 0;
@@ -298,9 +290,7 @@ void TRowsChange::apply(TUndoContext& ctx, bool undo)
 
 std::size_t TRowsClear::Bytes() const
 {
-    std::size_t n = sizeof(*this) + Rows.capacity() * sizeof(TPointRows::Row);
-    for (const TPointRows::Row& r : Rows) n += RowBytes(r) - sizeof(TPointRows::Row);
-    return n;
+    return sizeof(*this) + static_cast<std::size_t>(Rows.RowCount()) * Rows.ColumnCount() * sizeof(std::uint32_t);
 }
 
 void TRowsClear::Undo(TUndoContext& ctx)
@@ -310,13 +300,9 @@ void TRowsClear::Undo(TUndoContext& ctx)
     ctx.ClearRowHighlight();
     TPointRows& rows = e.Rows(List);
     std::vector<TMarkRequest> m;
-    rows.ClearRows();
-    for (const TPointRows::Row& r : Rows) {
-        const int i = rows.AddRow();
-        if (i == 0) break;
-        SetRow(rows, i, r);
-        RowCellMarks(List, r, TMarkOp::Draw, e.Color, m);
-    }
+    m.reserve(static_cast<std::size_t>(Rows.RowCount()));
+    if (Rows.List() == List) rows = Rows;
+    for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(rows, i, TMarkOp::Draw, e.Color, m);
     ctx.Apply(m);
     rows.Selected = ValidRow(rows, SelectedBefore) ? SelectedBefore : 0;
     DrawHighlight(ctx, rows, rows.Selected);
@@ -330,7 +316,8 @@ void TRowsClear::Redo(TUndoContext& ctx)
     ctx.ClearRowHighlight();
     TPointRows& rows = e.Rows(List);
     std::vector<TMarkRequest> m;
-    for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(List, rows.RowAt(i), TMarkOp::Erase, 0, m);
+    m.reserve(static_cast<std::size_t>(rows.RowCount()));
+    for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(rows, i, TMarkOp::Erase, 0, m);
     ctx.Apply(m);
     rows.ClearRows();
     rows.Selected = rows.Highlighted = 0;
@@ -486,7 +473,8 @@ void TCurveListChange::Undo(TUndoContext& ctx)
         list->Refill(Number);
         std::vector<TMarkRequest> m;
         const TPointRows& rows = e->Current();
-        for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(rows.List(), rows.RowAt(i), TMarkOp::Draw, e->Color, m);
+        m.reserve(static_cast<std::size_t>(rows.RowCount()));
+        for (int i = 1; i <= rows.RowCount(); ++i) RowCellMarks(rows, i, TMarkOp::Draw, e->Color, m);
         ctx.Apply(m);
         HighlightSelected(ctx);
     }
@@ -554,7 +542,7 @@ void TCurveFieldChange::apply(TUndoContext& ctx, const std::string& text, int va
         const TPointRows& rows = e.Current();
         std::vector<TMarkRequest> m;
         for (int i = 1; i <= rows.RowCount(); ++i)
-            RowCellMarks(rows.List(), rows.RowAt(i), TMarkOp::Draw,
+            RowCellMarks(rows, i, TMarkOp::Draw,
                          i == rows.Highlighted ? ctx.Targets.Modes->LastPointColor() : e.Color, m);
         ctx.Apply(m);
         break;

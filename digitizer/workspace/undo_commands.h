@@ -153,12 +153,12 @@ private:
     void apply(TUndoContext& ctx, bool undo);
 };
 
-// "Clear" of a curve list: every row it removed.
+// "Clear" of a curve list: every row it removed (the list as it was, packed).
 class TRowsClear : public TChange {
 public:
     int CurveNo = 0;
     TRowList List = TRowList::Points;
-    std::vector<TPointRows::Row> Rows;
+    TPointRows Rows{TRowList::Points};
     int SelectedBefore = 0, HighlightedBefore = 0;
 
     void Undo(TUndoContext& ctx) override;

@@ -71,7 +71,7 @@ void CompareRows(const TRowsProbe& p, const TCurveEditor* editor, std::vector<st
         for (const auto& [i, before] : b.Rows) {
             if (i == removed) continue;
             const int now = removed && i > removed ? i - 1 : i;
-            if (now >= 1 && now <= n && rows.RowAt(now) != before)
+            if (now >= 1 && now <= n && !rows.RowIs(now, before))
                 change->Edits.push_back({TRowEdit::Rewrite, now, before, rows.RowAt(now)});
         }
         if (change->Edits.empty()) continue;
@@ -320,8 +320,7 @@ void TUndoHistory::RecordClear(const std::string& name, const std::function<void
     clear->List = rows.List();
     clear->SelectedBefore = rows.Selected;
     clear->HighlightedBefore = rows.Highlighted;
-    clear->Rows.reserve(static_cast<std::size_t>(rows.RowCount()));
-    for (int i = 1; i <= rows.RowCount(); ++i) clear->Rows.push_back(rows.RowAt(i));
+    clear->Rows = rows;
     const TKindState kind = kindBefore();
     op();
     std::vector<std::unique_ptr<TChange>> changes;
@@ -332,7 +331,7 @@ void TUndoHistory::RecordClear(const std::string& name, const std::function<void
         k->After = kindAfter;
         changes.push_back(std::move(k));
     }
-    if (!clear->Rows.empty() && e->Rows(clear->List).Empty()) changes.push_back(std::move(clear));
+    if (!clear->Rows.Empty() && e->Rows(clear->List).Empty()) changes.push_back(std::move(clear));
     if (changes.empty()) return;
     pendingKind_.reset();
     push(name, std::move(changes), {});

@@ -82,6 +82,15 @@ void RowCellMarks(TRowList list, const std::vector<std::string>& cells, TMarkOp 
     for (std::size_t c = 0; c < cells.size(); ++c) CellMark(list, static_cast<int>(c), cells[c], op, color, out);
 }
 
+void RowCellMarks(const TPointRows& rows, int row, TMarkOp op, TColor color, std::vector<TMarkRequest>& out)
+{
+    for (int c = 0; c < rows.ColumnCount(); ++c) {
+        int x = 0, y = 0;
+        if (rows.CellPixel(row, c, x, y))
+            out.push_back(Request(op, MarkShapeOf(rows.List(), rows.SlotOfColumn(c)), color, x, y));
+    }
+}
+
 void TickMark(const TAxDiscr& axis, int row, TMarkOp op, TColor color, std::vector<TMarkRequest>& out)
 {
     if (row < 1 || row > axis.UsedTickCount()) return;

@@ -15,6 +15,8 @@ namespace tracely {
 // The marks of the cells of one row of a list (empty or unreadable cells draw nothing).
 void RowCellMarks(TRowList list, const std::vector<std::string>& cells, TMarkOp op, TColor color,
                   std::vector<TMarkRequest>& out);
+// The marks of the cells of row `row` of a list, read from its packed cells.
+void RowCellMarks(const TPointRows& rows, int row, TMarkOp op, TColor color, std::vector<TMarkRequest>& out);
 // The mark of one cell of a list.
 void CellMark(TRowList list, int column, const std::string& cell, TMarkOp op, TColor color,
               std::vector<TMarkRequest>& out);
