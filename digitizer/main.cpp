@@ -1,6 +1,5 @@
 // tracely: the digitizer. Without options it opens the main window (with a project file
 // named, that project); the headless modes and the options below need no display.
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -53,11 +52,8 @@ int main(int argc, char** argv)
     }
 
     tracely::TGuardedApplication app(argc, argv);
-    tracely::TDigitizerWindows windows = tracely::StartDigitizer(app);
-    if (!project.empty()) {
-        // As "Open" does, once the window has come up.
-        tracely::TMainFrm* window = windows.Window.get();
-        QTimer::singleShot(0, window, [window, project] { window->OpenProjectFile(project); });
-    }
+    // A project named is read in place of the last one, once the window has shown.
+    tracely::TDigitizerWindows windows =
+        tracely::StartDigitizer(app, tracely::kSplashWaitMs, {}, project);
     return app.exec();
 }

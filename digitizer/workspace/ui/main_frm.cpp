@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "axes/ui/ax_edt_frm.h"
 #include "axes/ui/hd_frm.h"
@@ -36,6 +37,7 @@
 #include "workspace/ui/img_view.h"
 #include "workspace/ui/ln_frm.h"
 #include "workspace/ui/main_dialogs.h"
+#include "workspace/ui/project_loader.h"
 #include "workspace/ui/val_dlg.h"
 #include "workspace/undo_history.h"
 #include "workspace/view_geometry.h"
@@ -76,7 +78,8 @@ TMainFrm::TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks, QWidget* pare
       ownDialogs_(hooks.Dialogs ? nullptr : std::make_unique<QtMainDialogs>(this)),
       dialogs_(hooks.Dialogs ? hooks.Dialogs : ownDialogs_.get()),
       ownMagnifier_(hooks.Magnifier ? nullptr : std::make_unique<QtMagnifier>(session_.Pictures.Displayed, this)),
-      magnifier_(hooks.Magnifier ? hooks.Magnifier : static_cast<IMagnifier*>(ownMagnifier_.get()))
+      magnifier_(hooks.Magnifier ? hooks.Magnifier : static_cast<IMagnifier*>(ownMagnifier_.get())),
+      readProgress_(hooks.ReadProgress)
 {
     setObjectName("MainFrm");
     setWindowTitle("Tracely 3.5");
@@ -93,6 +96,7 @@ TMainFrm::TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks, QWidget* pare
     buildMenus();
     buildToolBar();
     buildPages();
+    buildReadProgress();
     connectPanels();
     setupUndo();
 
@@ -108,6 +112,7 @@ TMainFrm::TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks, QWidget* pare
 
 TMainFrm::~TMainFrm()
 {
+    loader_.reset();  // a read still under way is stopped
     marks_.Changed = nullptr;
     if (captureForm_) disconnect(captureForm_, nullptr, this, nullptr);
     // The panels and views refer to the session, the modes and the marks, which go
@@ -601,26 +606,13 @@ void TMainFrm::UpdateActions()
 void TMainFrm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (initialized_) return;
+    if (initialized_ || firstShowBegun_) return;
+    firstShowBegun_ = true;
     mouseInImage_ = false;
-    CreateWork(session_);
-    // A last project that could not be read leaves an empty work without a picture: the
-    // start page is shown then, as without a project.
-    if (!session_.ProjectFileName.empty() && session_.Work().ImageSource >= 0) {
-        showMainPage(CmnPage);
-        modes_.SetWorkInUse();
-        startPage_ = false;
-    } else {
-        ShowStepTabs(false);
-        showMainPage(TtlPage);
-        startPage_ = true;
-    }
-    picturesReplaced();
-    RefillPanels();
-    ImgPg->setCurrentIndex(0);
-    ShowSourceLabel();
-    initialized_ = true;
-    UpdateActions();
+    // The work is created from the project named on the command line or else the last
+    // one; a large one comes in after the window has shown (main_frm_load.cpp).
+    if (!startProject_.empty()) readProject(std::exchange(startProject_, {}), TReadPurpose::CommandLine);
+    else startWithLastProject();
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event)
@@ -634,6 +626,28 @@ void TMainFrm::cmExitExecute() { close(); }
 void TMainFrm::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
+        event->accept();
+        return;
+    }
+    if (loader_) {
+        // During a read: on Yes the read is stopped and what it read dropped, and nothing
+        // is saved, so the project file stays as it was (a work shown before "Open" was
+        // saved, as "Open" saves it, before the read began; nothing has changed it since);
+        // on No the read goes on.
+        askingExit_ = true;
+        const bool exit = messages_->AskConfirm("Exit Tracely?");
+        askingExit_ = false;
+        if (!exit) {
+            event->ignore();
+            if (std::exchange(readEndWaits_, false))
+                QMetaObject::invokeMethod(this, &TMainFrm::backgroundReadEnded, Qt::QueuedConnection);
+            return;
+        }
+        loader_.reset();
+        readEndWaits_ = false;
+        StoreWindowSize(session_.Settings, size());
+        SaveSettings(session_);
+        closing_ = true;
         event->accept();
         return;
     }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "model/project_file.h"
 #include "model/session.h"
 #include "workspace/click_rules.h"
 #include "workspace/input_modes.h"
@@ -21,6 +22,7 @@
 #include "workspace/ui/qt_messages.h"
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QGroupBox;
 class QHeaderView;
@@ -28,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -52,6 +55,7 @@ class TDtMdl;
 class THdFrm;
 class TImgView;
 class TPictureKeys;
+class TProjectLoader;
 class TUndoHistory;
 struct TUndoEffect;
 
@@ -62,6 +66,8 @@ struct TMainFrmHooks {
     IMainDialogs* Dialogs = nullptr;
     IValueDialog* Values = nullptr;
     IMagnifier* Magnifier = nullptr;
+    // Also told, on the reading thread, how far a project read in the background has come.
+    TLoadProgress ReadProgress;
 };
 
 class TMainFrm : public QMainWindow {
@@ -86,6 +92,18 @@ public:
     TUndoHistory& History() { return *history_; }
     // The calibration of the axes the read-out and the grid show.
     const TAxisReadout& Readout() const { return *readout_; }
+
+    // A project file larger than this is read in the background: the window shows and
+    // repaints meanwhile, the read's progress below the picture, and refuses every input
+    // that could change the work until the project has come in. A smaller one reads
+    // within a frame and is read at once.
+    static constexpr std::int64_t kBackgroundReadBytes = 1 << 20;
+    // A project is being read in the background.
+    bool Reading() const { return loader_ != nullptr; }
+    // The first show opens `path` (the project named on the command line) in place of
+    // the last project and makes it the one reopened next time; when it cannot be read,
+    // the last project is reopened as usual.
+    void OpenAtFirstShow(const std::string& path) { startProject_ = path; }
 
     // ---- Window state ------------------------------------------------------------------
     bool Initialized() const { return initialized_; }
@@ -130,10 +148,16 @@ public slots:
     void prcEXFORExecute();
     void prcCmplExecute();
     void imgExportExecute();
-    // Opens the project `path` as "Open" does after its dialog (the command line).
+    // Opens the project `path` as "Open" does after its dialog. False when it was not
+    // opened; a large project is read in the background, and then true tells that the
+    // read has begun and ReadEnded how it ended.
     bool OpenProjectFile(const std::string& path);
     // The enabling rules of the actions.
     void UpdateActions();
+
+signals:
+    // A project read in the background has ended: `opened` when it became the work.
+    void ReadEnded(bool opened);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -202,6 +226,26 @@ private:
     bool validateAndWrite();
     void compileAction(bool runCompiler);
 
+    // Reading projects (main_frm_load.cpp). What a read is for decides what follows it.
+    enum class TReadPurpose { LastProject, CommandLine, Open };
+    // The pages an "Open" started from, shown again when the project cannot be read.
+    struct TPagesShown {
+        bool StartPage = false;
+        int Page = 0, AxisPage = 0, Step = 0;
+    };
+    void startWithLastProject();
+    void finishFirstShow();
+    // Reads `path`, in the background when it is large; false when it was read at once
+    // and could not be read.
+    bool readProject(const std::string& path, TReadPurpose purpose);
+    void backgroundReadEnded();
+    // The project read made the work (or the failure reported), then what `purpose` asks.
+    bool projectRead(TReadPurpose purpose, const std::string& path, const std::string& error,
+                     std::unique_ptr<TLoadedProject> project);
+    void projectOpened(bool opened);
+    void lockForRead(bool locked, const std::string& path = {});
+    void buildReadProgress();
+
     // Undo and redo, the read-out and the grid, digitizing from the keyboard
     // (main_frm_edit.cpp, main_frm_view.cpp).
     void buildEditMenu(QMenuBar* bar);
@@ -251,6 +295,16 @@ private:
     // The picture pixel under the mouse, -1 while it is elsewhere (for the read-out).
     int mousePx_ = -1;
     int mousePy_ = -1;
+    // The project read in the background, what it is for, and the pages of an "Open".
+    TLoadProgress readProgress_;
+    std::unique_ptr<TProjectLoader> loader_;
+    TReadPurpose readPurpose_ = TReadPurpose::LastProject;
+    TPagesShown openedFrom_;
+    QActionGroup* readLock_ = nullptr;  // the window's actions, disabled during a read
+    std::string startProject_;
+    bool firstShowBegun_ = false;
+    bool askingExit_ = false;    // "Exit Tracely?" is open: the end of a read waits for it
+    bool readEndWaits_ = false;  // and a read ended meanwhile
 
 public:
     // Actions (object names after their handlers).
@@ -320,6 +374,7 @@ public:
     TImgView* DopImg;
     QStatusBar* ValBr;  // the values under the mouse, below the picture
     QLabel* ValLbl;
+    QProgressBar* LdPrgBr;  // in ValBr while a project is read in the background
 
 private:
     QMenu* filesMenu_ = nullptr;

@@ -179,38 +179,15 @@ void TMainFrm::cmOpenExecute()
 
 bool TMainFrm::OpenProjectFile(const std::string& path)
 {
+    if (loader_) return false;  // one read at a time
     if (!saveBeforeReplacing()) return false;
     // The page left stores its panel into the current work (the start page has none).
     // A project that cannot be read leaves the work as it was, the message naming it,
-    // and the window too: the page and the axis page shown before come back.
-    const bool onStartPage = startPage_;
-    const int page = MnPg->CurrentIndex();
-    const int axisPage = AxPg->CurrentIndex();
-    const int step = step_;
-    if (!onStartPage) showMainPage(ImgPage);
-    if (!LoadProject(session_, path)) {
-        if (!onStartPage) {
-            showMainPage(page);
-            showAxisPage(axisPage);
-            step_ = step;
-        }
-        return false;
-    }
-    pdfFile_.clear();
-    SaveSettings(session_);  // the project opened is the one reopened next time
-    history_->Clear();
-    modes_.ClearAll();
-    modes_.SetWorkInUse();
-    startPage_ = false;
-    ShowStepTabs(true);
-    picturesReplaced();
-    RefillPanels();
-    ShowSourceLabel();
-    // From the start page the project opens on its entry, as at a start that reopens it;
-    // a project with digitized points hides the image page, so its first step is the entry.
-    if (onStartPage || (MnPg->CurrentIndex() == ImgPage && !imageEditAllowed_)) showMainPage(CmnPage);
-    UpdateActions();
-    return true;
+    // and the window too: the page and the axis page shown before come back
+    // (projectOpened, main_frm_load.cpp).
+    openedFrom_ = {startPage_, MnPg->CurrentIndex(), AxPg->CurrentIndex(), step_};
+    if (!openedFrom_.StartPage) showMainPage(ImgPage);
+    return readProject(path, TReadPurpose::Open);
 }
 
 // ---- The picture -----------------------------------------------------------------------------

@@ -126,6 +126,7 @@ void TMainFrm::undoApplied(const TUndoEffect& effect)
 
 void TMainFrm::nudgeSelected(int dx, int dy)
 {
+    if (Reading()) return;  // nothing changes the work while a project is read
     switch (MnPg->CurrentIndex()) {
     case AxPage: (AxPg->CurrentIndex() == XaxPage ? XEdtFrm : YEdtFrm)->NudgeSelected(dx, dy); break;
     case CrvPage: CrvAllEdtFrm->NudgeSelected(dx, dy); break;

@@ -74,6 +74,7 @@ TPressRoute Route(const TClrExtractDlg* extraction, TMouseButton button, bool ke
 
 void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
 {
+    if (Reading()) return;  // the keys that click at the pointer reach here too
     TClrExtractDlg* extraction = CrvAllEdtFrm->ExtractDialog();
     switch (Route(extraction, button, false)) {
     case TPressRoute::PickColour: extraction->PickColourAt(px, py); return;
@@ -95,6 +96,7 @@ void TMainFrm::ImgMouseDown(TMouseButton button, int px, int py, QPoint global)
 // The keyboard's way to a point: the magnifier at the pixel, as the right button opens it.
 void TMainFrm::ImgKeyPick(int px, int py, QPoint global)
 {
+    if (Reading()) return;
     TClrExtractDlg* extraction = CrvAllEdtFrm->ExtractDialog();
     switch (Route(extraction, TMouseButton::Right, true)) {
     case TPressRoute::PickColour: extraction->PickColourAt(px, py); return;

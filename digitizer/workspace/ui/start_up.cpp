@@ -15,7 +15,8 @@ TDigitizerWindows::~TDigitizerWindows()
     Dictionary.reset();
 }
 
-TDigitizerWindows StartDigitizer(TGuardedApplication& app, int waitMs, const std::function<void()>& splashShown)
+TDigitizerWindows StartDigitizer(TGuardedApplication& app, int waitMs, const std::function<void()>& splashShown,
+                                 const std::string& project)
 {
     auto splash = std::make_unique<TSplshFrm>();
     splash->show();
@@ -39,6 +40,7 @@ TDigitizerWindows StartDigitizer(TGuardedApplication& app, int waitMs, const std
         wait.exec();
     }
     splash.reset();
+    if (!project.empty()) w.Window->OpenAtFirstShow(project);
     w.Window->show();
     return w;
 }

@@ -5,6 +5,7 @@
 // goes and the main window shows.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "axes/dt_mdl.h"
 #include "workspace/ui/cpt_frm.h"
@@ -25,7 +26,8 @@ struct TDigitizerWindows {
 };
 
 // `splashShown` is called once the splash form is painted (start-up measurements).
+// `project`, when given, is opened in place of the last project (the command line).
 TDigitizerWindows StartDigitizer(TGuardedApplication& app, int waitMs = kSplashWaitMs,
-                                 const std::function<void()>& splashShown = {});
+                                 const std::function<void()>& splashShown = {}, const std::string& project = {});
 
 }  // namespace tracely
