@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <filesystem>
 #include <set>
 #include <system_error>
 
-#include "axes/ui/ax_edt_frm.h"
 #include "model/path_bytes.h"
 #include "model/project_file.h"
 #include "model/settings.h"
