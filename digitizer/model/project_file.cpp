@@ -603,12 +603,17 @@ void AdoptProject(TDigitizerSession& session, TLoadedProject&& loaded, const std
     session.ProjectFileName = path;
 }
 
+std::string ProjectReadErrorText(const std::string& path, const std::string& reason)
+{
+    return "Cannot open the project file \"" + ShownText(path) + "\": " + reason + ".";
+}
+
 bool LoadProject(TDigitizerSession& session, const std::string& path, const TLoadProgress& progress)
 {
     const auto loaded = std::make_unique<TLoadedProject>();
     const std::string error = ReadProjectFile(path, *loaded, progress);
     if (!error.empty()) {
-        session.Messages().ShowError("Cannot open the project file \"" + ShownText(path) + "\": " + error + ".");
+        session.Messages().ShowError(ProjectReadErrorText(path, error));
         return false;
     }
     AdoptProject(session, std::move(*loaded), path);

@@ -48,6 +48,9 @@ std::string ReadProjectFile(const std::string& path, TLoadedProject& loaded, con
 // last SRC write, HasXErr2 and HasYErr2), the pictures, and ProjectFileName = path.
 void AdoptProject(TDigitizerSession& session, TLoadedProject&& loaded, const std::string& path);
 
+// The "ERROR" text of a project file that could not be read, from ReadProjectFile's reason.
+std::string ProjectReadErrorText(const std::string& path, const std::string& reason);
+
 // Reads the project file `path` (ReadProjectFile, then AdoptProject). Only when the
 // whole file was read are the work and the pictures replaced and ProjectFileName set to
 // `path`; otherwise everything stays as it was and the session's messages get an "ERROR"

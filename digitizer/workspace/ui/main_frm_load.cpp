@@ -158,7 +158,7 @@ bool TMainFrm::projectRead(TReadPurpose purpose, const std::string& path, const 
 {
     const bool read = error.empty() && project;
     if (read) AdoptProject(session_, std::move(*project), path);
-    else messages_->ShowError("Cannot open the project file \"" + ShownText(path) + "\": " + error + ".");
+    else messages_->ShowError(ProjectReadErrorText(path, error));
     switch (purpose) {
     case TReadPurpose::LastProject:
         // A damaged last project keeps its name, so that the next start reports it again.
