@@ -1,38 +1,48 @@
 #include "workspace/pdf_pages.h"
 
-#include <poppler-qt6.h>
-
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 
+#include <dlfcn.h>
+
 #include "model/path_bytes.h"
+#include "model/shown_text.h"
 #include "workspace/picture_file.h"
 
 namespace tracely {
 
 namespace {
 
-// Poppler reports damaged files on standard error by default; the user gets our message.
-void QuietPoppler(const QString&, const QVariant&) {}
+struct TPdfModule {
+    TOpenPdfRendererFn entry = nullptr;
+    std::string error;
+};
 
-void Silence()
+TPdfModule LoadPdfModule()
 {
-    static const bool done = [] {
-        Poppler::setDebugErrorFunction(QuietPoppler, QVariant());
-        return true;
-    }();
-    (void)done;
-}
-
-void SetHints(Poppler::Document& doc)
-{
-    doc.setRenderBackend(Poppler::Document::SplashBackend);
-    doc.setRenderHint(Poppler::Document::Antialiasing, true);
-    doc.setRenderHint(Poppler::Document::TextAntialiasing, true);
+    TPdfModule module;
+    const std::string path = ProgramDirectory() + "/" + kPdfModuleName;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        module.error = "The PDF module " + path + " does not load: " + (why ? why : "unknown reason");
+        return module;
+    }
+    module.entry = reinterpret_cast<TOpenPdfRendererFn>(dlsym(handle, kOpenPdfRendererSymbol));
+    if (!module.entry) module.error = "The PDF module " + path + " has no entry point";
+    // The module stays loaded for the rest of the run: documents made by it may live on.
+    return module;
 }
 
 }  // namespace
+
+TOpenPdfRendererFn PdfModuleEntry(std::string& error)
+{
+    static const TPdfModule module = LoadPdfModule();
+    if (!module.entry) error = ShownText(module.error);
+    return module.entry;
+}
 
 double PdfFittingDpi(QSizeF points, double dpi)
 {
@@ -56,7 +66,7 @@ bool IsPdfFile(const std::string& path)
     return OpenFileForReading(f, path, ignored) && f.read(5) == "%PDF-";
 }
 
-TPdfDocument::TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<Poppler::Document> doc)
+TPdfDocument::TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<IPdfRenderer> doc)
     : path_(std::move(path)), file_(std::move(file)), doc_(std::move(doc))
 {
 }
@@ -65,7 +75,8 @@ TPdfDocument::~TPdfDocument() = default;
 
 std::unique_ptr<TPdfDocument> TPdfDocument::Open(const std::string& path, std::string& error)
 {
-    Silence();
+    const TOpenPdfRendererFn openRenderer = PdfModuleEntry(error);
+    if (!openRenderer) return nullptr;
     // Poppler reads from the file opened by the path's own bytes (its loader by name would
     // take the name as UTF-8), for as long as the document lives.
     auto file = std::make_unique<QFile>();
@@ -74,44 +85,42 @@ std::unique_ptr<TPdfDocument> TPdfDocument::Open(const std::string& path, std::s
         error = "The PDF file " + path + " cannot be read: " + why;
         return nullptr;
     }
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file.get());
-    if (!doc) {
+    int status = static_cast<int>(TPdfOpenStatus::Damaged);
+    std::unique_ptr<IPdfRenderer> doc(openRenderer(file.get(), &status));
+    switch (doc ? TPdfOpenStatus::Opened : static_cast<TPdfOpenStatus>(status)) {
+    case TPdfOpenStatus::Opened:
+        return std::unique_ptr<TPdfDocument>(new TPdfDocument(path, std::move(file), std::move(doc)));
+    case TPdfOpenStatus::Encrypted:
+        error = "The PDF file " + path + " is encrypted with a password and cannot be opened";
+        return nullptr;
+    case TPdfOpenStatus::NoPage:
+        error = "The PDF file " + path + " has no page";
+        return nullptr;
+    default:
         error = "The PDF file " + path + " cannot be read: it is damaged or no PDF file";
         return nullptr;
     }
-    if (doc->isLocked()) {
-        error = "The PDF file " + path + " is encrypted with a password and cannot be opened";
-        return nullptr;
-    }
-    if (doc->numPages() < 1) {
-        error = "The PDF file " + path + " has no page";
-        return nullptr;
-    }
-    SetHints(*doc);
-    return std::unique_ptr<TPdfDocument>(new TPdfDocument(path, std::move(file), std::move(doc)));
 }
 
-int TPdfDocument::PageCount() const { return doc_->numPages(); }
+int TPdfDocument::PageCount() const { return doc_->PageCount(); }
 
 QSizeF TPdfDocument::PageSize(int n) const
 {
     if (n < 1 || n > PageCount()) return {};
-    std::unique_ptr<Poppler::Page> page = doc_->page(n - 1);
-    return page ? page->pageSizeF() : QSizeF();
+    return doc_->PageSize(n - 1);
 }
 
 QImage TPdfDocument::Render(int n, double dpi, std::string& error, double* usedDpi) const
 {
-    std::unique_ptr<Poppler::Page> page = n >= 1 && n <= PageCount() ? doc_->page(n - 1) : nullptr;
-    const QSizeF size = page ? page->pageSizeF() : QSizeF();
+    const QSizeF size = PageSize(n);
     double fit = PdfFittingDpi(size, dpi);
     QImage img;
-    if (page && !size.isEmpty() && fit > 0) {
-        img = page->renderToImage(fit, fit);
+    if (!size.isEmpty() && fit > 0) {
+        img = doc_->Render(n - 1, fit);
         const int side = std::max(img.width(), img.height());
         if (side > kMaxPictureSide) {  // a page whose box Poppler rounds otherwise
             fit *= (kMaxPictureSide - 0.5) / side;
-            img = page->renderToImage(fit, fit);
+            img = doc_->Render(n - 1, fit);
         }
     }
     if (img.isNull() || img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) {
@@ -126,13 +135,11 @@ QImage TPdfDocument::Render(int n, double dpi, std::string& error, double* usedD
 
 QImage TPdfDocument::Thumbnail(int n, int side) const
 {
-    std::unique_ptr<Poppler::Page> page = n >= 1 && n <= PageCount() ? doc_->page(n - 1) : nullptr;
-    if (!page) return {};
-    const QSizeF size = page->pageSizeF();
+    const QSizeF size = PageSize(n);
     const double longest = std::max(size.width(), size.height());
     if (longest <= 0 || side <= 0) return {};
     const double dpi = side * 72.0 / longest;
-    return page->renderToImage(dpi, dpi);
+    return doc_->Render(n - 1, dpi);
 }
 
 }  // namespace tracely

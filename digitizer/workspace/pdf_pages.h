@@ -1,5 +1,6 @@
 #pragma once
-// Pages of a PDF file as pictures to digitize, rendered by Poppler. A page is rendered
+// Pages of a PDF file as pictures to digitize, rendered by Poppler in the PDF module
+// (see pdf_renderer.h), which the first PDF file loads. A page is rendered
 // at a resolution in dpi (300 unless the user asks otherwise), lowered where needed so
 // that the picture stays within 9999 pixels each way (pixel coordinates have four
 // digits). A file that cannot be read, an encrypted file or a page that does not
@@ -9,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "workspace/pdf_renderer.h"
+
 class QFile;
 
-namespace Poppler {
-class Document;
-}
-
 namespace tracely {
+
+class IPdfRenderer;
 
 inline constexpr double kDefaultPdfDpi = 300.0;
 
@@ -32,10 +33,14 @@ std::string PdfSourceLabel(const std::string& path, int page);
 // True when the file starts as a PDF does ("%PDF-"), whatever its name.
 bool IsPdfFile(const std::string& path);
 
+// The PDF module's entry point, loaded once from beside the program; null with `error`
+// set when the module is missing or does not load.
+TOpenPdfRendererFn PdfModuleEntry(std::string& error);
+
 class TPdfDocument {
 public:
     // Opens the file; null with `error` set (the text for an "ERROR" box) when it cannot
-    // be read, is encrypted or has no page.
+    // be read, is encrypted or has no page, or when the PDF module does not load.
     static std::unique_ptr<TPdfDocument> Open(const std::string& path, std::string& error);
     ~TPdfDocument();
 
@@ -51,12 +56,12 @@ public:
     QImage Thumbnail(int n, int side) const;
 
 private:
-    TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<Poppler::Document> doc);
+    TPdfDocument(std::string path, std::unique_ptr<QFile> file, std::unique_ptr<IPdfRenderer> doc);
 
     std::string path_;
     // The open file Poppler reads the document from, as long as the document lives.
     std::unique_ptr<QFile> file_;
-    std::unique_ptr<Poppler::Document> doc_;
+    std::unique_ptr<IPdfRenderer> doc_;
 };
 
 }  // namespace tracely

@@ -82,7 +82,11 @@ THdFrm::THdFrm(TDigitizerSession& session, TDtMdl& dictionary, QWidget* parent)
     srchBtn_ = new QToolButton(this);
     srchBtn_->setObjectName("SrchBtn");
     srchBtn_->setText("...");
-    srchBtn_->setIcon(QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    // Every heading frame shows the same icon: made once, shared by all of them, and kept
+    // for the whole run (no pixmap may outlive the application object at exit).
+    static const QIcon* const searchIcon =
+        new QIcon(QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    srchBtn_->setIcon(*searchIcon);
     srchBtn_->setToolTip(kSearchHint);
     srchBtn_->setAccessibleName(kSearchHint);
     srchBtn_->setFocusPolicy(Qt::StrongFocus);

@@ -95,6 +95,11 @@ void TImgView::paintEvent(QPaintEvent* event)
         const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * ratio));
         const QRect device(QPoint(left, top), QPoint(right - 1, bottom - 1));
         if (device.isEmpty()) continue;
+        if (picture_.isNull()) {
+            // Nothing but background: no buffer of the area's size for it.
+            painter.fillRect(logical, QColor::fromRgb(background));
+            continue;
+        }
         QImage area(device.size(), QImage::Format_RGB32);
         RenderViewArea(picture_, g, device, area, background);
         area.setDevicePixelRatio(ratio);
