@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -309,9 +311,22 @@ void TMainFrm::buildPages()
     MnPg->SetCurrentIndex(TtlPage);
     MnPg->setMinimumWidth(220);
 
+    // On a low screen (1366 x 768) the axis page is taller than the space under the tool
+    // bar: the pages scroll instead of pushing the window, and its Back and Next buttons,
+    // off the screen.
+    MnPgScrl = new QScrollArea(this);
+    MnPgScrl->setObjectName("MnPgScrl");
+    MnPgScrl->setAccessibleName("Steps");
+    MnPgScrl->setFrameShape(QFrame::NoFrame);
+    MnPgScrl->setWidgetResizable(true);
+    MnPgScrl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MnPgScrl->setFocusPolicy(Qt::NoFocus);
+    MnPgScrl->setWidget(MnPg);
+    MnPgScrl->setMinimumWidth(MnPg->minimumWidth() + MnPgScrl->verticalScrollBar()->sizeHint().width());
+
     Splitter = new QSplitter(Qt::Horizontal, this);
     Splitter->setObjectName("Splitter");
-    Splitter->addWidget(MnPg);
+    Splitter->addWidget(MnPgScrl);
     Splitter->addWidget(buildPictureSide());
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);

@@ -35,6 +35,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QStatusBar;
+class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QStandardItemModel;
@@ -338,6 +339,7 @@ public:
     QSlider* ScaleBar;
     QSplitter* Splitter;
     TButtonPages* MnPg;
+    QScrollArea* MnPgScrl;  // the step pages, scrolled on a screen too low for them
     QWidget* ImgTab;
     QWidget* CmnTab;
     QWidget* AxTab;

@@ -20,6 +20,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -189,6 +191,24 @@ private slots:
                 QCOMPARE(w->Session().Work().VarCount, 1);
             }
         }
+    }
+
+    void aPageTallerThanTheWindowScrollsInsteadOfGrowingTheWindow()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        w->NxtVrBtn->click();
+        QCOMPARE(w->MnPg->CurrentPage(), w->AxTab);
+        // The axis page no longer sets the window's least height (on a 1366 x 768 screen
+        // it pushed Back and Next off the screen): the pages scroll within the window.
+        QScrollArea* pane = w->findChild<QScrollArea*>("MnPgScrl");
+        QVERIFY(pane);
+        QCOMPARE(pane->widget(), w->MnPg);
+        QVERIFY2(w->minimumSizeHint().height() < w->AxTab->minimumSizeHint().height(),
+                 qPrintable(QString("window %1, axis page %2")
+                                .arg(w->minimumSizeHint().height())
+                                .arg(w->AxTab->minimumSizeHint().height())));
     }
 
     void firstAcceptedClickForbidsImageEditsUntilAProjectWithoutPointsIsOpened()
