@@ -22,25 +22,6 @@ bool ApplyFlagCorrection(PointRecord& p) {
     return true;
 }
 
-void DgnWriter::Write(const double* values, int count, Decimal* decimals) {
-    static_assert(9 * (kShortestRoom + 1) + 1 <= OutBuffer::kMaxRoom);
-    char* p = out_.Room();
-    for (int i = 0; i < count; ++i) {
-        *p++ = ' ';
-        const double v = values[i];
-        Decimal d;
-        if (v == 0) {
-            *p++ = '0';
-        } else {
-            d = ShortestDecimal(v);
-            p = WriteShortest(p, v, d);
-        }
-        if (decimals) decimals[i] = d;
-    }
-    *p++ = '\n';
-    out_.Commit(p);
-}
-
 void DgnReader::Read(double* values, int count) {
     for (int i = 0; i < count; ++i) {
         for (;;) {

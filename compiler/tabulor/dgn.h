@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tabulor/console.h"
-#include "tabulor/shortest.h"
+#include "tabulor/dgn_writer.h"
 #include "tabulor/text_io.h"
 
 namespace tabulor {
@@ -27,18 +27,6 @@ struct PointRecord {
 // The flag correction of pass 2: YVal and DY by the action of the flag in force. Returns
 // whether it changed anything (a flag with action 1 to 4 is in force).
 bool ApplyFlagCorrection(PointRecord& p);
-
-class DgnWriter {
-public:
-    explicit DgnWriter(std::ostream& out) : out_(out) {}
-    // One record of count numbers (at most 9). decimals, when given, receives the
-    // ShortestDecimal of each number written.
-    void Write(const double* values, int count, Decimal* decimals = nullptr);
-    void Flush() { out_.Flush(); }
-
-private:
-    OutBuffer out_;
-};
 
 // A number as pass 2 would read it back from the DGN file: a zero is written "0" and so
 // loses its sign.

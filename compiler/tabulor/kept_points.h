@@ -19,11 +19,16 @@ struct KeptPoint {
 class KeptPoints {
 public:
     // Appends a point with the field of the flag number in force (kZeroField for none).
-    void Append(const KeptPoint& p, FieldCode flag) {
+    void Append(const KeptPoint& p, FieldCode flag) { *Place(flag) = p; }
+    // Appends a point whose fields are stored later at the place returned, which stays
+    // where it is (the DGN writer's helper threads fill it in); until then it holds
+    // zero fields.
+    KeptPoint* Place(FieldCode flag) {
         if (flagRuns_.empty() || flagRuns_.back().flag != flag) flagRuns_.push_back({count_, flag});
-        if ((count_ & kBlockMask) == 0) blocks_.push_back(std::make_unique_for_overwrite<KeptPoint[]>(kBlockSize));
-        blocks_.back()[count_ & kBlockMask] = p;
+        if ((count_ & kBlockMask) == 0) blocks_.push_back(std::make_unique<KeptPoint[]>(kBlockSize));
+        KeptPoint* p = &blocks_.back()[count_ & kBlockMask];
         ++count_;
+        return p;
     }
     std::size_t Size() const { return count_; }
 

@@ -297,6 +297,7 @@ private:
 
 void RunPass1(SrcReader& src, AxsReader& axs, DgnWriter& dgn, Console& console, WorkTables& tables) {
     Reader(src, axs, dgn, console, tables).Run();
+    dgn.Flush();  // every point kept before pass 2
 }
 
 }  // namespace tabulor

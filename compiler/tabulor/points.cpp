@@ -165,18 +165,11 @@ private:
         }
         if (count_ >= kMaxCurvePoints) c_.console.Fail(" more than 32767 points" + c_.where);
         const double v[9] = {r.Var1, r.Var2, r.XVal, r.DX, r.YVal, r.DY, r.FlagNo, r.Action, r.Coef};
-        Decimal d[9];
-        c_.dgn.Write(v, 9, d);
-        KeptPoint kept;
-        kept.x = FieldCodeOf(back.XVal, d[2]);
-        kept.dx = FieldCodeOf(back.DX, d[3]);
-        kept.y = correcting ? FieldCodeOf(corrected.YVal) : FieldCodeOf(back.YVal, d[4]);
-        kept.dy = correcting ? FieldCodeOf(corrected.DY) : FieldCodeOf(back.DY, d[5]);
         if (back.FlagNo != flagNo_) {
             flagNo_ = back.FlagNo;
             flagField_ = flagNo_ > 0 ? FieldCodeOf(flagNo_) : kZeroField;
         }
-        c_.tables.points.Append(kept, flagField_);
+        c_.dgn.WritePoint(v, correcting, corrected.YVal, corrected.DY, flagField_, c_.tables.points);
         ++count_;
     }
 

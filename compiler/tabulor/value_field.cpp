@@ -87,21 +87,22 @@ void PutField(FieldCode code, char* out) {
     char digits[5] = {static_cast<char>('0' + v / 10000), kPairs[2 * (low / 100)], kPairs[2 * (low / 100) + 1],
                       kPairs[2 * (low % 100)], kPairs[2 * (low % 100) + 1]};
     if (e10 >= -1 && e10 <= 4) {
-        // Fixed notation: 4 - e10 digits after the point, right-justified in 7 characters.
-        char fixed[8];
-        int n = 0;
-        if (negative) fixed[n++] = '-';
+        // Fixed notation: 4 - e10 digits after the point, right-justified in 7 characters:
+        // "0.ddddd" or "-.ddddd" below 1, else the 5 digits with the point and a sign or
+        // a blank in front.
+        char* p = out;
         if (e10 == -1) {
-            if (!negative) fixed[n++] = '0';
-            fixed[n++] = '.';
-            for (char c : digits) fixed[n++] = c;
-        } else {
-            for (int i = 0; i < 5; ++i) {
-                fixed[n++] = digits[i];
-                if (i == e10) fixed[n++] = '.';
-            }
+            *p++ = negative ? '-' : '0';
+            *p++ = '.';
+            for (char c : digits) *p++ = c;
+            return;
         }
-        std::memcpy(out + (7 - n), fixed, static_cast<std::size_t>(n));
+        if (negative) *p = '-';
+        ++p;
+        for (int i = 0; i < 5; ++i) {
+            *p++ = digits[i];
+            if (i == e10) *p++ = '.';
+        }
         return;
     }
     const int exponent = e10 + 1;  // of the mantissa 0.ddddd
