@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tabulor/exf_rows.h"
 #include "tabulor/headings.h"
 #include "tabulor/text_io.h"
 #include "tabulor/value_field.h"
@@ -28,7 +29,7 @@ std::string Digits(int v, int width) {
 }
 
 struct Column {
-    int kind;
+    ColumnKind kind;
     std::string head, unit;
 };
 
@@ -36,7 +37,7 @@ class EntryWriter {
 public:
     EntryWriter(std::ostream& exf, const WorkTables& t, const std::string& entry, const RunDate& date,
                 Console& con)
-        : out_(exf), t_(t), points_(t.points), entry_(entry), date_(date), con_(con) {}
+        : out_(exf), t_(t), rows_(out_, t.points, con), entry_(entry), date_(date), con_(con) {}
 
     void Run() {
         const std::string year = Digits(date_.year, 4), month = Digits(date_.month, 2);
@@ -73,8 +74,8 @@ private:
         const GraphInfo& info = t_.graphs[g];
         const int c = 4 * (g - 1) + 1;
         std::vector<Column> cols;
-        if (info.varCount > 0) cols.push_back({1, t_.head[c + 2], t_.unit[c + 2]});
-        if (info.varCount == 2) cols.push_back({2, t_.head[c + 3], t_.unit[c + 3]});
+        if (info.varCount > 0) cols.push_back({ColumnKind::Var1, t_.head[c + 2], t_.unit[c + 2]});
+        if (info.varCount == 2) cols.push_back({ColumnKind::Var2, t_.head[c + 3], t_.unit[c + 3]});
 
         double ex = t_.curves[curve + 1].errDigX, ey = t_.curves[curve + 1].errDigY;
 
@@ -83,21 +84,21 @@ private:
         // Pass 1 made sure these headings fit.
         std::string built;
         std::string hx = *DigitizingErrorHeading(t_.head[c], built);
-        cols.push_back({3, t_.head[c], t_.unit[c]});
+        cols.push_back({ColumnKind::X, t_.head[c], t_.unit[c]});
         bib.push_back("ERR-ANALYS (" + hx + " Digitizing error");
         hx = WithoutParen(hx);
         if (info.xErr) {
             std::string h = *ErrorHeading(t_.head[c], built);
             bib.push_back("           (" + h);
-            cols.push_back({4, WithoutParen(h), t_.unit[c]});
+            cols.push_back({ColumnKind::DX, WithoutParen(h), t_.unit[c]});
         }
         bib.push_back("           (ERR-DIG)    Digitizing error");
         const std::string hy = Keyword("ERR-DIG");
-        cols.push_back({5, t_.head[c + 1], t_.unit[c + 1]});
+        cols.push_back({ColumnKind::Y, t_.head[c + 1], t_.unit[c + 1]});
         if (info.yErr) {
             std::string h = *ErrorHeading(t_.head[c + 1], built);
             bib.push_back("           (" + h);
-            cols.push_back({6, WithoutParen(h), t_.unit[c + 1]});
+            cols.push_back({ColumnKind::DY, WithoutParen(h), t_.unit[c + 1]});
         }
         for (int f = 1; f <= info.flagMax; ++f) {
             const std::string text = t_.flagText[info.flagText[f]].substr(0, 11);
@@ -127,7 +128,7 @@ private:
         Line(Field(std::fabs(ex)) + Field(std::fabs(ey)));
         Line(Keyword("ENDCOMMON"));
 
-        if (info.flagMax > 0) cols.push_back({7, Keyword("FLAG"), Keyword("NO-DIM")});
+        if (info.flagMax > 0) cols.push_back({ColumnKind::Flag, Keyword("FLAG"), Keyword("NO-DIM")});
         long long rows = 0;
         for (int k = 1; k <= info.curves; ++k) rows += t_.curves[curve + k].points;
         Line(Keyword("DATA") + I11(static_cast<long long>(cols.size())) + I11(rows));
@@ -136,38 +137,13 @@ private:
         Fields(heads);
         Fields(units);
 
+        std::vector<ColumnKind> kinds;
+        for (const Column& col : cols) kinds.push_back(col.kind);
         for (int k = 0; k < info.curves; ++k) {
-            ++curve;
-            const CurveInfo& ci = t_.curves[curve];
-            for (int p = 0; p < ci.points; ++p) {
-                if (points_.AtEnd()) con_.Fail(" points missing in pass 2");
-                const KeptPoint& kp = points_.Next();
-                char* w = out_.Room();
-                for (std::size_t i = 0; i < cols.size(); ++i) {
-                    if (i == 6) *w++ = '\n';
-                    FieldCode code = kZeroField;
-                    bool blankWhenZero = false;
-                    switch (cols[i].kind) {
-                        case 1: code = ci.var1; break;
-                        case 2: code = ci.var2; break;
-                        case 3: code = kp.x; break;
-                        case 4: code = kp.dx, blankWhenZero = true; break;
-                        case 5: code = kp.y; break;
-                        case 6: code = kp.dy, blankWhenZero = true; break;
-                        case 7: code = points_.Flag(), blankWhenZero = true; break;
-                    }
-                    if (blankWhenZero && code == kZeroField) {
-                        std::memset(w, ' ', kFieldWidth);
-                    } else {
-                        if (code == kUnshowableField) con_.Fail(" value out of range in pass 2");
-                        PutField(code, w);
-                    }
-                    w += kFieldWidth;
-                }
-                *w++ = '\n';
-                out_.Commit(w);
-            }
+            const CurveInfo& ci = t_.curves[++curve];
+            rows_.Curve(kinds, ci.var1, ci.var2, static_cast<std::size_t>(ci.points));
         }
+        rows_.Finish();
         Line(Keyword("ENDDATA"));
         Line(Keyword("ENDSUBENT"));
     }
@@ -180,7 +156,7 @@ private:
 
     OutBuffer out_;
     const WorkTables& t_;
-    KeptPoints::Reader points_;
+    DataRows rows_;
     std::string entry_;
     RunDate date_;
     Console& con_;

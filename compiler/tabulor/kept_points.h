@@ -4,6 +4,7 @@
 // fixed size, so that the store never moves or copies what it already holds.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     class Reader {
     public:
         explicit Reader(const KeptPoints& kept) : kept_(kept) {}
+        // From point `from` on (a later reader of the same points: pass 2 reads them in
+        // pieces side by side).
+        Reader(const KeptPoints& kept, std::size_t from) : kept_(kept), next_(from) {
+            const auto after = std::upper_bound(kept.flagRuns_.begin(), kept.flagRuns_.end(), from,
+                                                [](std::size_t at, const FlagRun& r) { return at < r.first; });
+            run_ = after == kept.flagRuns_.begin() ? 0 : static_cast<std::size_t>(after - kept.flagRuns_.begin() - 1);
+        }
         bool AtEnd() const { return next_ == kept_.count_; }
         // The next point; its flag field is then Flag().
         const KeptPoint& Next() {

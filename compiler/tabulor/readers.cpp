@@ -100,9 +100,8 @@ std::size_t FirstLineFeed(const char* a) {
 
 }  // namespace
 
-void SrcReader::Next() {
-    // A short line (the digitizer's point line "     0123 0456", a key alone) is taken
-    // straight from the block read ahead.
+void SrcReader::NextLine() {
+    // Another short line is still taken straight from the block read ahead.
     const std::string_view ahead = lines_.Ahead();
     if (ahead.size() >= 16) {
         const char* a = ahead.data();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -72,15 +73,59 @@ public:
 
     // Reads the next record into Current(); ends the run at the end of the file or on a
     // line that cannot be read.
-    void Next();
+    void Next() {
+        if (!NextShort()) NextLine();
+    }
     const Record& Current() const { return rec_; }
 
 private:
+    bool NextShort();
+    void NextLine();
+
     LineReader lines_;
     std::string name_;
     Console& console_;
     Record rec_;
 };
+
+// The two forms of nearly every SRC line, taken straight from the block read ahead: the
+// point line as the digitizer writes it ("KKKK 0123 0456", CR LF) and a key alone (at
+// most 4 characters, a blank-padded key with the numbers 0, as ParseRecord reads it).
+// False for any other line, which NextLine reads.
+inline bool SrcReader::NextShort() {
+    const std::string_view ahead = lines_.Ahead();
+    if (ahead.size() < 16) return false;
+    const char* a = ahead.data();
+    const auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    if (a[14] == '\r' && a[15] == '\n' && a[4] == ' ' && a[9] == ' ' && digit(a[5]) && digit(a[6]) &&
+        digit(a[7]) && digit(a[8]) && digit(a[10]) && digit(a[11]) && digit(a[12]) && digit(a[13]) &&
+        a[0] != '\n' && a[1] != '\n' && a[2] != '\n' && a[3] != '\n') {
+        std::memcpy(rec_.key.data(), a, 4);
+        rec_.n1 = (a[5] - '0') * 1000 + (a[6] - '0') * 100 + (a[7] - '0') * 10 + (a[8] - '0');
+        rec_.n2 = (a[10] - '0') * 1000 + (a[11] - '0') * 100 + (a[12] - '0') * 10 + (a[13] - '0');
+        lines_.Skip(16);
+        return true;
+    }
+    std::size_t lf = 0;
+    while (lf < 6 && a[lf] != '\n') ++lf;
+    if (lf == 6) return false;
+    const std::size_t len = lf > 0 && a[lf - 1] == '\r' ? lf - 1 : lf;
+    if (len > 4) return false;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The key is stored in one piece: its bytes one by one would stall the reading of
+        // the key as a whole word that follows at once.
+        std::uint32_t word;
+        std::memcpy(&word, a, 4);
+        const std::uint32_t kept = len == 4 ? ~0u : (1u << (8 * len)) - 1;
+        word = (word & kept) | (0x20202020u & ~kept);
+        std::memcpy(rec_.key.data(), &word, 4);
+    } else {
+        for (std::size_t i = 0; i < 4; ++i) rec_.key[i] = i < len ? a[i] : ' ';
+    }
+    rec_.n1 = rec_.n2 = 0;
+    lines_.Skip(lf + 1);
+    return true;
+}
 
 class AxsReader {
 public:

@@ -41,6 +41,45 @@ TEST(SrcRecord, FixedColumns) {
     }
 }
 
+// The SRC reader takes the point line and a key alone straight from its block: every
+// line, with either line end, reads as ParseRecord reads the line handed out, and a bad
+// one fails.
+TEST(SrcRecord, TheReaderReadsEveryLineAsTheRecordLayoutDoes) {
+    const char* const lines[] = {
+        "     0123 0456", "ERX ",           "ERX",         "E",      "",           "ER\r",
+        "KKKK9876 0001", "LNXA0123 0456",   "\r    0123 0456", "    \t0123 0456",
+        "     0123 0456 ", "     0123 045",  "     -123 0456", "     0123 0456\r",
+        "END  ", "    -  12   -3", "\xB5\xB5\xB5\xB5 0999 0000",
+    };
+    for (const char* end : {"\r\n", "\n"}) {
+        for (const char* line : lines) {
+            // A long line after it, so that the line lies well inside the reader's block.
+            std::istringstream src(std::string(line) + end + "ENDC" + std::string(40, ' ') + end);
+            std::istringstream in;
+            std::ostringstream out;
+            tabulor::Console con(in, out);
+            tabulor::SrcReader reader(src, "X.SRC", con);
+            // The line as it is handed out: without its LF and one CR before it.
+            std::string handed = std::string(line) + end;
+            handed.pop_back();
+            if (!handed.empty() && handed.back() == '\r') handed.pop_back();
+            Record expected;
+            const bool ok = tabulor::ParseRecord(handed, expected);
+            std::string shown = std::string("[") + line + "]" + (end[0] == '\r' ? " CR LF" : " LF");
+            if (!ok) {
+                EXPECT_THROW(reader.Next(), tabulor::Stop) << shown;
+                continue;
+            }
+            reader.Next();
+            EXPECT_EQ(reader.Current().KeyText(), expected.KeyText()) << shown;
+            EXPECT_EQ(reader.Current().n1, expected.n1) << shown;
+            EXPECT_EQ(reader.Current().n2, expected.n2) << shown;
+            reader.Next();  // and the next line is the one after it
+            EXPECT_EQ(reader.Current().KeyText(), "ENDC") << shown;
+        }
+    }
+}
+
 TEST(AxsItems, FreeFormatReadsSkipTheRestAndGoOnToFurtherLines) {
     std::istringstream axs("1, 2 3 9 9\r\n\r\n4\r\n5,\r\n6 7\r\nname\r\n");
     std::istringstream in;
