@@ -6,22 +6,6 @@
 
 namespace tabulor {
 
-bool ApplyFlagCorrection(PointRecord& p) {
-    if (!(p.FlagNo > 0)) return false;
-    if (p.Action == 1) {
-        p.YVal += p.Coef, p.DY += p.Coef;
-    } else if (p.Action == 2) {
-        p.YVal -= p.Coef, p.DY -= p.Coef;
-    } else if (p.Action == 3) {
-        p.YVal *= p.Coef, p.DY *= p.Coef;
-    } else if (p.Action == 4) {
-        p.YVal /= p.Coef, p.DY /= p.Coef;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void DgnReader::Read(double* values, int count) {
     for (int i = 0; i < count; ++i) {
         for (;;) {

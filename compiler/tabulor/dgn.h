@@ -26,7 +26,21 @@ struct PointRecord {
 
 // The flag correction of pass 2: YVal and DY by the action of the flag in force. Returns
 // whether it changed anything (a flag with action 1 to 4 is in force).
-bool ApplyFlagCorrection(PointRecord& p);
+inline bool ApplyFlagCorrection(PointRecord& p) {
+    if (!(p.FlagNo > 0)) return false;
+    if (p.Action == 1) {
+        p.YVal += p.Coef, p.DY += p.Coef;
+    } else if (p.Action == 2) {
+        p.YVal -= p.Coef, p.DY -= p.Coef;
+    } else if (p.Action == 3) {
+        p.YVal *= p.Coef, p.DY *= p.Coef;
+    } else if (p.Action == 4) {
+        p.YVal /= p.Coef, p.DY /= p.Coef;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 // A number as pass 2 would read it back from the DGN file: a zero is written "0" and so
 // loses its sign.

@@ -1,7 +1,6 @@
 #include "tabulor/dgn_writer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "tabulor/shortest.h"
 
@@ -18,13 +17,9 @@ DgnWriter::DgnWriter(std::ostream& out, int helpers) : out_(out), helpers_(helpe
 
 DgnWriter::~DgnWriter() { Flush(); }
 
-DgnWriter::Record& DgnWriter::NextRecord() {
-    Batch& b = Filling();
-    if (!b.records) {
-        b.records = std::make_unique_for_overwrite<Record[]>(kBatchRecords);
-        b.text = std::make_unique_for_overwrite<char[]>(kTextRoom);
-    }
-    return b.records[b.count++];
+void DgnWriter::Allocate(Batch& b) {
+    b.records = std::make_unique_for_overwrite<Record[]>(kBatchRecords);
+    b.text = std::make_unique_for_overwrite<char[]>(kTextRoom);
 }
 
 void DgnWriter::Write(const double* values, int count) {
@@ -32,18 +27,6 @@ void DgnWriter::Write(const double* values, int count) {
     std::copy(values, values + count, r.values);
     r.count = static_cast<std::uint8_t>(count);
     r.keptAt = nullptr;
-    if (Filling().count == kBatchRecords) Submit();
-}
-
-void DgnWriter::WritePoint(const double* values, bool correcting, double correctedY, double correctedDY,
-                           FieldCode flag, KeptPoints& kept) {
-    Record& r = NextRecord();
-    std::memcpy(r.values, values, sizeof r.values);
-    r.correctedY = correctedY;
-    r.correctedDY = correctedDY;
-    r.keptAt = kept.Place(flag);
-    r.count = 9;
-    r.correcting = correcting;
     if (Filling().count == kBatchRecords) Submit();
 }
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -37,7 +38,16 @@ public:
     // When the flag correction is in force (correcting), the kept Y and DY fields are
     // those of correctedY and correctedDY instead of the record's own numbers.
     void WritePoint(const double* values, bool correcting, double correctedY, double correctedDY, FieldCode flag,
-                    KeptPoints& kept);
+                    KeptPoints& kept) {
+        Record& r = NextRecord();
+        std::memcpy(r.values, values, sizeof r.values);
+        r.correctedY = correctedY;
+        r.correctedDY = correctedDY;
+        r.keptAt = kept.Place(flag);
+        r.count = 9;
+        r.correcting = correcting;
+        if (Filling().count == kBatchRecords) Submit();
+    }
     // Writes every record given so far to the stream and fills in their kept points.
     void Flush();
 
@@ -69,7 +79,12 @@ private:
 
     static void Convert(Batch& b);
     Batch& Filling() { return *ring_[filled_ % ring_.size()]; }
-    Record& NextRecord();
+    Record& NextRecord() {
+        Batch& b = Filling();
+        if (!b.records) Allocate(b);
+        return b.records[b.count++];
+    }
+    static void Allocate(Batch& b);
     void Submit();
     void Retire();
     void WriteInTurn(Batch& b);

@@ -153,23 +153,28 @@ private:
 
     void WritePoint() {
         const PointRecord& r = c_.record;
-        // Pass 2 shows the numbers the DGN record reads back as, the flag correction applied.
-        PointRecord back{ReadBack(r.Var1),  ReadBack(r.Var2),   ReadBack(r.XVal),
-                         ReadBack(r.DX),    ReadBack(r.YVal),   ReadBack(r.DY),
+        // Pass 2 shows the numbers the DGN record reads back as, the flag correction applied
+        // (a zero reads back as a zero, which is in range either way).
+        PointRecord corrected;
+        bool correcting = false;
+        if (r.FlagNo > 0) {
+            corrected = {ReadBack(r.Var1), ReadBack(r.Var2),   ReadBack(r.XVal),
+                         ReadBack(r.DX),   ReadBack(r.YVal),   ReadBack(r.DY),
                          ReadBack(r.FlagNo), ReadBack(r.Action), ReadBack(r.Coef)};
-        PointRecord corrected = back;
-        const bool correcting = ApplyFlagCorrection(corrected);
-        if (!InFieldRange(r.XVal) || !InFieldRange(r.DX) || !InFieldRange(corrected.YVal) ||
-            !InFieldRange(corrected.DY) || !InFieldRange(r.YVal) || !InFieldRange(r.DY)) {
+            correcting = ApplyFlagCorrection(corrected);
+        }
+        const double shownY = correcting ? corrected.YVal : r.YVal, shownDY = correcting ? corrected.DY : r.DY;
+        if (!InFieldRange(r.XVal) || !InFieldRange(r.DX) || !InFieldRange(shownY) || !InFieldRange(shownDY) ||
+            !InFieldRange(r.YVal) || !InFieldRange(r.DY)) {
             c_.console.Fail(" value out of range" + c_.where);
         }
         if (count_ >= kMaxCurvePoints) c_.console.Fail(" more than 32767 points" + c_.where);
         const double v[9] = {r.Var1, r.Var2, r.XVal, r.DX, r.YVal, r.DY, r.FlagNo, r.Action, r.Coef};
-        if (back.FlagNo != flagNo_) {
-            flagNo_ = back.FlagNo;
+        if (ReadBack(r.FlagNo) != flagNo_) {
+            flagNo_ = ReadBack(r.FlagNo);
             flagField_ = flagNo_ > 0 ? FieldCodeOf(flagNo_) : kZeroField;
         }
-        c_.dgn.WritePoint(v, correcting, corrected.YVal, corrected.DY, flagField_, c_.tables.points);
+        c_.dgn.WritePoint(v, correcting, shownY, shownDY, flagField_, c_.tables.points);
         ++count_;
     }
 
