@@ -34,7 +34,9 @@ QPushButton* ModeBtn(const char* name, const char* caption, QWidget* parent)
 }
 
 // A report list: grid lines, whole rows selected one at a time, read-only, no row
-// numbers, rows of one height so that long lists scroll without measuring rows.
+// numbers, rows of one height so that long lists scroll without measuring rows. Tab
+// leaves the list (the arrow keys move within it), so a curve of thousands of points
+// does not stand between the keyboard and the buttons below.
 QTableView* ReportList(const char* name, const char* accessibleName, QWidget* parent)
 {
     auto* t = new QTableView(parent);
@@ -44,6 +46,7 @@ QTableView* ReportList(const char* name, const char* accessibleName, QWidget* pa
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);
     t->setWordWrap(false);
     t->setCornerButtonEnabled(false);
     t->verticalHeader()->setVisible(false);

@@ -436,6 +436,24 @@ private slots:
         f.panel->StoreCurrent();
         QCOMPARE(c.PointCount, 39998);
     }
+
+    // Tab leaves a point list for the buttons below it, as from any other control; the
+    // arrow keys move within the list. Walking every cell of a long curve by Tab would
+    // keep "Delete" and "Clear" out of the keyboard's reach.
+    void tabLeavesAPointListForTheButtonsBelowIt()
+    {
+        Fixture f;
+        f.panel->Init();
+        f.NewCurveWithPoints({{10, 20}, {30, 40}, {50, 60}});
+        QTableView* list = f.edt()->PntLst;
+        f.panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.panel.get()));
+        list->setFocus();
+        f.SelectRow(list, 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.edt()->DelPntBtn));
+    }
 };
 
 QTEST_MAIN(CrvAllEdtFrmTest)
