@@ -110,6 +110,7 @@ TButtonPages::TButtonPages(QWidget* parent) : QFrame(parent)
 int TButtonPages::AddPage(QWidget* page, const QString& caption)
 {
     const int index = stack_->addWidget(page);
+    pagePolicies_.push_back(page->sizePolicy().verticalPolicy());
     QToolButton* button = nullptr;
     if (!caption.isEmpty()) {
         button = new QToolButton(row_);
@@ -129,7 +130,20 @@ int TButtonPages::AddPage(QWidget* page, const QString& caption)
         stack_->setCurrentIndex(index);
         if (button) button->setChecked(true);
     }
+    fitHeightToCurrent();
     return index;
+}
+
+// The stack is as high as the page showing: a hidden page's height does not count, so
+// a short page keeps its buttons in view in a scrolled pane beside a tall one.
+void TButtonPages::fitHeightToCurrent()
+{
+    for (int i = 0; i < stack_->count(); ++i) {
+        QWidget* page = stack_->widget(i);
+        QSizePolicy policy = page->sizePolicy();
+        policy.setVerticalPolicy(i == current_ ? pagePolicies_[static_cast<std::size_t>(i)] : QSizePolicy::Ignored);
+        page->setSizePolicy(policy);
+    }
 }
 
 QWidget* TButtonPages::CurrentPage() const { return stack_->currentWidget(); }
@@ -157,6 +171,7 @@ void TButtonPages::SetCurrentIndex(int index)
     const int old = current_;
     current_ = index;
     stack_->setCurrentIndex(index);
+    fitHeightToCurrent();
     if (old >= 0) emit PageHidden(old);
     // A handler of the page left may have moved on already.
     if (current_ == index) emit PageShown(index);

@@ -5,6 +5,7 @@
 // Every switch of the page shown announces the page left, then the page shown, so the
 // window stores a panel when its page is left.
 #include <QFrame>
+#include <QSizePolicy>
 #include <QString>
 #include <vector>
 
@@ -46,11 +47,14 @@ signals:
     void PageShown(int index);
 
 private:
+    void fitHeightToCurrent();
+
     TButtonRow* row_;
     QButtonGroup* group_;
     QStackedWidget* stack_;
     std::vector<QToolButton*> buttons_;  // nullptr for a page without a button
     std::vector<bool> buttonVisible_;
+    std::vector<QSizePolicy::Policy> pagePolicies_;  // each page's own vertical policy
     int current_ = -1;
 };
 

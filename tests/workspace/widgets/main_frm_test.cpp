@@ -211,6 +211,37 @@ private slots:
                                 .arg(w->AxTab->minimumSizeHint().height())));
     }
 
+    // A short page is as tall as its own controls, not as the tallest page of its stack:
+    // the "Y Axis" page before its first axis, and "Curves" before the first curve, show
+    // their Back and Next buttons at once while the "X Axis" page needs the whole screen.
+    void aShortPageShowsItsButtonsBesideATallPage()
+    {
+        LeaveProject(home(), "12345", true);
+        TestWindow w;
+        w->resize(1366, 740);
+        w->show();
+        w->Session().Work().XAxes[1].BasicEnd = {"0200", "0020"};
+        w->RefillPanels();
+        w->NxtVrBtn->click();
+        QCOMPARE(w->AxPg->CurrentIndex(), int(TMainFrm::XaxPage));
+        QScrollArea* pane = w->findChild<QScrollArea*>("MnPgScrl");
+        QVERIFY(pane);
+        auto inView = [&](QWidget* button) {
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // layouts nest five deep
+            const QRect r(button->mapTo(pane->viewport(), QPoint(0, 0)), button->size());
+            return button->isVisible() && pane->viewport()->rect().contains(r);
+        };
+        QCoreApplication::processEvents();
+        QVERIFY(w->MnPg->height() > pane->viewport()->height());  // the X axis page scrolls
+        w->NxtAxBtn->click();
+        QCOMPARE(w->AxPg->CurrentIndex(), int(TMainFrm::YaxPage));
+        QVERIFY(inView(w->NxtAxBtn));
+        QVERIFY(inView(w->BckAXBtn));
+        w->NxtAxBtn->click();
+        QCOMPARE(w->MnPg->CurrentPage(), w->CrvTab);
+        QVERIFY(inView(w->BckCrvBtn));
+    }
+
     void firstAcceptedClickForbidsImageEditsUntilAProjectWithoutPointsIsOpened()
     {
         LeaveProject(home(), "12345");
