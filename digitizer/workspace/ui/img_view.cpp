@@ -140,6 +140,22 @@ void TImgView::LeftClickAt(QPoint viewportPos)
     emit MousePressed(TMouseButton::Left, p.x(), p.y(), viewport()->mapToGlobal(viewportPos));
 }
 
+bool TImgView::event(QEvent* event)
+{
+    const bool done = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+        // The frame in the highlight colour while the view has the keyboard focus (Enter
+        // and Space open the magnifier then); the picture itself is not covered.
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), frameWidth());
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const qreal inset = frameWidth() / 2.0;
+        painter.drawRect(QRectF(frameRect()).adjusted(inset, inset, -inset, -inset));
+    }
+    return done;
+}
+
 bool TImgView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Enter) emit MouseEntered();

@@ -64,6 +64,7 @@ signals:
     void RegionDragged(const QRect& pictureRect);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

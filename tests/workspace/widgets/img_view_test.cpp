@@ -2,6 +2,7 @@
 // pixel drawn under the mouse, and a changed mark repaints only its own area.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include "workspace/ui/img_view.h"
@@ -82,6 +83,33 @@ private slots:
         QVERIFY2(r.width() <= 9 * 4 + 4 && r.height() <= 9 * 4 + 4,
                  qPrintable(QString("%1 x %2").arg(r.width()).arg(r.height())));
         QVERIFY(r.contains(QRect(80, 120, 36, 36)));
+    }
+
+    // Tab reaches the picture (Enter and Space there open the magnifier): its frame
+    // shows the keyboard focus in the highlight colour, and loses it with the focus.
+    void theFrameShowsTheKeyboardFocus()
+    {
+        const QImage picture = ColumnPicture(600, 300);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* view = new TImgView(picture, &window);
+        view->setGeometry(0, 30, 320, 240);
+        window.resize(320, 270);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QColor highlight = view->palette().color(QPalette::Highlight);
+        auto frameColour = [&] {
+            QCoreApplication::processEvents();
+            return view->grab().toImage().pixelColor(0, view->height());  // the left edge, half way down
+        };
+        before->setFocus();
+        QVERIFY(frameColour() != highlight);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(frameColour(), highlight);
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QVERIFY(before->hasFocus());
+        QVERIFY(frameColour() != highlight);
     }
 };
 
