@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "workspace/ui/tool_icons.h"
+
 namespace tracely {
+
+TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { InstallToolIconStyle(); }
 
 bool TGuardedApplication::notify(QObject* receiver, QEvent* event)
 {

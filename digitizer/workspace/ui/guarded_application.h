@@ -1,7 +1,8 @@
 #pragma once
 // The application object of the window: an exception that escapes an action (a file
 // that cannot be read or written, a conversion) is shown in an "ERROR" box with its
-// text, and the program goes on.
+// text, and the program goes on. Its style gives the window's standard icons without
+// loading Qt's image-format plugins (see tool_icons.h).
 #include <QApplication>
 
 #include "model/messages.h"
@@ -10,7 +11,7 @@ namespace tracely {
 
 class TGuardedApplication : public QApplication {
 public:
-    TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    TGuardedApplication(int& argc, char** argv);
     // Where unexpected failures are reported; the main window sets its boxes here.
     void SetMessages(IMessages* messages) { messages_ = messages; }
 
