@@ -160,6 +160,10 @@ void TMainFrm::buildActions()
     cmSave->setShortcut(QKeySequence::Save);
     cmExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     prcEXFOR->setShortcut(QKeySequence(Qt::Key_F9));
+    // The menus show these two through items of their own captions, and the toolbar
+    // through buttons: the window itself holds them, so that their keys work.
+    addAction(cmOpen);
+    addAction(prcEXFOR);
 
     connect(nwFile, &QAction::triggered, this, &TMainFrm::nwFileExecute);
     connect(nwClp, &QAction::triggered, this, &TMainFrm::nwClpExecute);

@@ -430,6 +430,23 @@ private slots:
         QVERIFY(std::filesystem::is_empty(home() + "SRC"));
     }
 
+    // The keys the window offers work wherever the focus is in it: F9 builds the EXFOR
+    // file and Ctrl+O opens a project, as Ctrl+S saves.
+    void theShortcutsOfOpenAndExforFileWorkInTheWindow()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w->EntrEdt->setFocus();
+        QTest::keyClick(w->EntrEdt, Qt::Key_F9);
+        QCOMPARE(w.dialogs.diagnosticsShown.size(), std::size_t(1));  // the compile began
+        const std::string other = LeaveProject(home(), "23456");
+        w.dialogs.openNames = {other};
+        QTest::keyClick(w->EntrEdt, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(w->Session().Work().EntryNo, std::string("23456"));
+    }
+
     void everyControlAUserCanReachHasAnAccessibleName()
     {
         auto check = [](QWidget* root, const QString& where) {
