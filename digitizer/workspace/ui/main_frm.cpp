@@ -103,7 +103,14 @@ TMainFrm::TMainFrm(TDtMdl& dictionary, const TMainFrmHooks& hooks, QWidget* pare
     setupUndo();
 
     marks_.Changed = [this](const QRect& r) { Img->PictureAreaChanged(r); };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainFrm::UpdateActions);
+    // "New from Clipboard" follows the clipboard whenever it changes and whenever the
+    // Files menu, the only place it is reached from, opens. Asking the clipboard whether
+    // it holds a bitmap makes Qt load every image-format plugin (on X11), so the window
+    // does not ask it before the user can see the answer.
+    const auto followClipboard = [this] { nwClp->setEnabled(HoldsBitmap(QGuiApplication::clipboard()->mimeData())); };
+    nwClp->setEnabled(false);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, followClipboard);
+    connect(filesMenu_, &QMenu::aboutToShow, this, followClipboard);
 
     // At 0,0 with the stored size (maximized when stored so), and then maximized always.
     move(0, 0);
@@ -611,7 +618,6 @@ void TMainFrm::UpdateActions()
 {
     const bool hasWork = session_.Work().ImageSource >= 0;
     const bool hasPicture = !session_.Pictures.Displayed.isNull();
-    nwClp->setEnabled(HoldsBitmap(QGuiApplication::clipboard()->mimeData()));
     cmSave->setEnabled(hasWork);
     prcEXFOR->setEnabled(hasWork);
     prcCmpl->setEnabled(hasWork);

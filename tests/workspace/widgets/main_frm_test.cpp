@@ -392,6 +392,20 @@ private slots:
         QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Project " + name + " was saved"});
     }
 
+    void aBitmapOnTheClipboardBeforeTheStartEnablesNewFromClipboardWhenTheFilesMenuOpens()
+    {
+        QGuiApplication::clipboard()->setImage(TestPicture(20, 10));
+        TestWindow w;
+        w->show();
+        auto* files = w.Find<QMenu>("FilesMenu");
+        QVERIFY(files);
+        files->popup(QPoint(0, 0));
+        QVERIFY(w->nwClp->isEnabled());
+        files->hide();
+        QGuiApplication::clipboard()->setText("only text");
+        QVERIFY(!w->nwClp->isEnabled());
+    }
+
     void clipboardPictureTooLargeForFourDigitsIsRefused()
     {
         TestWindow w;
