@@ -67,6 +67,9 @@ private slots:
         QSKIP("the loaded libraries are listed on Linux only");
 #else
         QCOMPARE(CountImagePlugins(), 0);
+        QTemporaryDir home;
+        qputenv("TRACELY_HOME", home.path().toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("TRACELY_HOME"); });
         {
             TestWindow w;
             w->show();
