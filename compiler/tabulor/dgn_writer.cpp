@@ -7,8 +7,9 @@
 namespace tabulor {
 
 DgnWriter::DgnWriter(std::ostream& out, int helpers) : out_(out), helpers_(helpers) {
-    // Room for a batch filling and for one converting or waiting to be written per helper.
-    ring_.resize(static_cast<std::size_t>(helpers_.Count()) + 2);
+    // Room for a batch filling, one being written, and three for each helper, so that a
+    // helper kept from its work a moment does not hold pass 1 up at once.
+    ring_.resize(3 * static_cast<std::size_t>(helpers_.Count()) + 2);
     for (auto& b : ring_) {
         b = std::make_unique<Batch>();
         b->writer = this;

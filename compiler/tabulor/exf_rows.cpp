@@ -7,7 +7,7 @@ namespace tabulor {
 
 DataRows::DataRows(OutBuffer& out, const KeptPoints& points, Console& console, int helpers)
     : out_(out), points_(points), con_(console), helpers_(helpers) {
-    ring_.resize(static_cast<std::size_t>(helpers_.Count()) + 2);
+    ring_.resize(3 * static_cast<std::size_t>(helpers_.Count()) + 2);  // as the DGN writer's batches
     for (auto& p : ring_) {
         p = std::make_unique<Piece>();
         p->points = &points_;

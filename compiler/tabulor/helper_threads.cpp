@@ -7,15 +7,17 @@ namespace tabulor {
 
 namespace {
 
-// More helpers than this gain nothing: the thread that reads the work and hands in the
+// More helpers than this gain little: the thread that reads the work and hands in the
 // tasks is then the slower side.
-constexpr int kMostHelpers = 3;
+constexpr int kMostHelpers = 4;
 
 }  // namespace
 
-HelperThreads::HelperThreads(int count)
-    : count_(count >= 0 ? count
-                        : std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers)) {}
+int HelperThreads::ForMachine(int most) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, most);
+}
+
+HelperThreads::HelperThreads(int count) : count_(count >= 0 ? count : ForMachine(kMostHelpers)) {}
 
 HelperThreads::~HelperThreads() {
     {

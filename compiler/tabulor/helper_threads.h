@@ -34,6 +34,9 @@ public:
     HelperThreads(const HelperThreads&) = delete;
     HelperThreads& operator=(const HelperThreads&) = delete;
 
+    // At most `most` helpers, none on a machine of one core.
+    static int ForMachine(int most);
+
     int Count() const { return count_; }
     void Start(Task& task);
     void Wait(Task& task);

@@ -7,15 +7,32 @@
 
 namespace tabulor {
 
-LineReader::LineReader(std::istream& in) : in_(in), buf_(std::make_unique_for_overwrite<char[]>(kBlock)) {}
+LineReader::LineReader(std::istream& in)
+    : in_(in), buf_(std::make_unique_for_overwrite<char[]>(kBlock)), reader_(HelperThreads::ForMachine(1)) {
+    next_.in = &in_;
+}
 
 bool LineReader::Fill() {
     if (eof_) return false;
-    in_.read(buf_.get(), static_cast<std::streamsize>(kBlock));
-    std::streamsize got = in_.gcount();
+    std::streamsize got = 0;
+    if (reading_) {
+        reader_.Wait(next_);
+        reading_ = false;
+        std::swap(buf_, next_.buf);
+        got = next_.got;
+    } else {
+        in_.read(buf_.get(), static_cast<std::streamsize>(kBlock));
+        got = in_.gcount();
+    }
     begin_ = 0;
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-    if (got < static_cast<std::streamsize>(kBlock)) eof_ = true;
+    if (got < static_cast<std::streamsize>(kBlock)) {
+        eof_ = true;
+    } else {
+        if (!next_.buf) next_.buf = std::make_unique_for_overwrite<char[]>(kBlock);
+        reading_ = true;
+        reader_.Start(next_);
+    }
     return end_ > 0;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tabulor/helper_threads.h"
+
 namespace tabulor {
 
 // Reads lines from a stream in large blocks. A line is handed out without its LF and
@@ -36,16 +38,33 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlock = 256 * 1024;
+
+    // The read of the block after the one handed out, on a helper thread while the lines
+    // of this one are read: a stream of more than one block is read one block ahead. The
+    // blocks and their sizes are those of reads one after the other.
+    struct BlockRead final : HelperThreads::Task {
+        std::istream* in = nullptr;
+        std::unique_ptr<char[]> buf;
+        std::streamsize got = 0;
+        void Run() override {
+            in->read(buf.get(), static_cast<std::streamsize>(kBlock));
+            got = in->gcount();
+        }
+    };
+
     bool Fill();
 
     std::istream& in_;
-    static constexpr std::size_t kBlock = 256 * 1024;
     std::unique_ptr<char[]> buf_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
     bool cut_ = false;
-    std::string long_;  // the kept part of a line that crossed a block boundary
+    bool reading_ = false;  // the next block is being read
+    std::string long_;      // the kept part of a line that crossed a block boundary
+    BlockRead next_;
+    HelperThreads reader_;  // last, so that its thread ends before the block it reads into goes
 };
 
 // Collects output and hands it to the stream in large blocks. Texts are put whole, or

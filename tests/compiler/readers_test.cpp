@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "tabulor/console.h"
 #include "tabulor/dgn.h"
 #include "tabulor/readers.h"
+#include "tabulor/text_io.h"
 
 namespace {
 
@@ -78,6 +81,33 @@ TEST(SrcRecord, TheReaderReadsEveryLineAsTheRecordLayoutDoes) {
             EXPECT_EQ(reader.Current().KeyText(), "ENDC") << shown;
         }
     }
+}
+
+// The line reader reads a stream of several blocks one block ahead: every line comes out
+// as a plain read of the text gives it, across block ends, with long lines cut.
+TEST(LineReader, LinesOfAStreamOfManyBlocksComeOutWhole) {
+    std::string text;
+    std::vector<std::string> expected;
+    std::mt19937 rng(3);
+    for (int i = 0; text.size() < 1200 * 1024; ++i) {
+        // Mostly short lines, now and then one longer than the reader keeps.
+        const std::size_t len = i % 97 == 0 ? tabulor::LineReader::kMaxKept + 1 + rng() % 5000 : rng() % 40;
+        std::string line(len, static_cast<char>('a' + i % 26));
+        const bool crlf = rng() % 2 == 0;
+        text += line + (crlf ? "\r\n" : "\n");
+        expected.push_back(line.substr(0, tabulor::LineReader::kMaxKept));
+    }
+    text += "last, without a line end";
+    expected.push_back("last, without a line end");
+    std::istringstream in(text);
+    tabulor::LineReader reader(in);
+    std::string_view line;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(reader.Next(line)) << i;
+        ASSERT_EQ(line, expected[i]) << i;
+        ASSERT_EQ(reader.LastWasCut(), expected[i].size() == tabulor::LineReader::kMaxKept) << i;
+    }
+    EXPECT_FALSE(reader.Next(line));
 }
 
 TEST(AxsItems, FreeFormatReadsSkipTheRestAndGoOnToFurtherLines) {
