@@ -461,6 +461,62 @@ private slots:
         QTRY_COMPARE(w->Session().Work().EntryNo, std::string("23456"));
     }
 
+    // Tab from a page's button goes round every control of the page, the toolbar and the
+    // picture and comes back: no list keeps the keyboard, no control is left out. A page
+    // that shows its full panels: an axis with both basic points and a curve of points.
+    void tabGoesRoundEveryControlOfEachPage()
+    {
+        LeaveProject(home(), "12345", true);
+        TestWindow w;
+        w->resize(1366, 740);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        TGrphWork& work = w->Session().Work();
+        work.XAxes[1].BasicEnd = {"0200", "0020"};
+        work.YAxisCount = 1;
+        work.YAxes[1].BasicStart = {"0010", "0020"};
+        work.YAxes[1].BasicEnd = {"0010", "0150"};
+        work.CurveCount = 1;
+        TCurve& curve = work.Curves[1];
+        curve.Name = "sigma";
+        curve.XAxis = curve.YAxis = 1;
+        curve.Kind = 2;
+        curve.PointCount = 30;
+        for (int p = 1; p <= curve.PointCount; ++p) curve.Points[p].P = {PadCoord(p * 5), PadCoord(190 - p * 3)};
+        w->RefillPanels();
+
+        auto walk = [&](QWidget* start, const QString& where) {
+            start->setFocus();
+            QSet<QWidget*> reached{start};
+            QWidget* at = start;
+            for (int step = 0; step < 200; ++step) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                QWidget* next = QApplication::focusWidget();
+                QVERIFY2(next && next != at, qPrintable(where + ": Tab stays on " + at->objectName()));
+                if (next == start) break;
+                reached.insert(next);
+                at = next;
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+                if (c->focusProxy() || c->window() != w.window.get()) continue;
+                QVERIFY2(reached.contains(c), qPrintable(where + ": Tab never reaches " + c->objectName()));
+            }
+        };
+        for (int page : {TMainFrm::CmnPage, TMainFrm::AxPage, TMainFrm::CrvPage}) {
+            w->MnPg->SetCurrentIndex(page);
+            if (page == TMainFrm::AxPage) {
+                for (int sub : {TMainFrm::XaxPage, TMainFrm::YaxPage}) {
+                    w->AxPg->SetCurrentIndex(sub);
+                    walk(w->MnPg->Button(page), w->AxPg->CurrentPage()->objectName());
+                }
+            } else {
+                walk(w->MnPg->Button(page), w->MnPg->CurrentPage()->objectName());
+            }
+        }
+    }
+
     void everyControlAUserCanReachHasAnAccessibleName()
     {
         auto check = [](QWidget* root, const QString& where) {
