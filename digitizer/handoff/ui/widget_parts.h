@@ -20,13 +20,16 @@ inline QPushButton* Button(const char* name, const QString& caption)
     return b;
 }
 
-// A memo in a fixed-pitch font without word wrap (both scroll bars as needed).
+// A memo in a fixed-pitch font without word wrap (both scroll bars as needed). Tab goes
+// on to the next control: the texts are fixed columns of blanks (EXFOR, SRC, AXS), where
+// a tab character does not belong.
 inline QPlainTextEdit* Memo(const char* name, const QString& accessibleName, bool readOnly = false)
 {
     auto* m = new QPlainTextEdit;
     m->setObjectName(name);
     m->setAccessibleName(accessibleName);
     m->setReadOnly(readOnly);
+    m->setTabChangesFocus(true);
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     return m;

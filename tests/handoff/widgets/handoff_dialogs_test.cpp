@@ -99,6 +99,7 @@ private slots:
     void dataAndCommonOpenSubentryTwoOrSayWhyNot();
     void theServiceFileViewerSavesItsMemosAndStartsTheRunOnlyFromExforFile();
     void whileTheCompilerRunsNoInputReachesTheWindowAndItRepaints();
+    void tabInAnEditableMemoMovesOnAndWritesNoTabCharacter();
 };
 
 // The window's "EXFOR File" after WriteSrcAxs: the real compiler through the real
@@ -237,6 +238,38 @@ void HandoffDialogsTest::theServiceFileViewerSavesItsMemosAndStartsTheRunOnlyFro
     ShowServiceFileViewer(session, nullptr);
     QVERIFY(!std::filesystem::exists(session.Paths.CommandFile));
     QVERIFY(messages.shown.empty());
+}
+
+// The entry text and the SRC and AXS files are fixed columns of blanks: Tab in their
+// memos goes on to the next control, as in the rest of the program, instead of putting
+// a tab character into a file the compiler or the EXFOR library reads.
+void HandoffDialogsTest::tabInAnEditableMemoMovesOnAndWritesNoTabCharacter()
+{
+    QTemporaryDir home;
+    RecordingMessages messages;
+    RecordingSections sections;
+    TProcessingResults results;
+    results.Success = true;
+    results.ExfPath = home.path().toStdString() + "/A0001.EXF";
+    results.EntryText = SmallEntry(true);
+    TPrcRsltDlg resultsDlg(results, messages, sections);
+    TSrcAxsPaths paths = SrcAxsPathsFor(home.path().toStdString() + "/", "12345");
+    std::string error;
+    QVERIFY(WriteFileReplacing(paths.Axs, "-999\r\n", error) && WriteFileReplacing(paths.Src, "BEGW\r\n", error));
+    TCompDlg viewer(paths, messages);
+    for (auto [dlg, name] : {std::pair<QDialog*, const char*>{&resultsDlg, "ExfMem"}, {&viewer, "AXSMem"},
+                             {&viewer, "SrcMem"}}) {
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        auto* memo = Child<QPlainTextEdit>(dlg, name);
+        QVERIFY(!memo->isReadOnly());
+        const QString before = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->toPlainText(), before);
+        QVERIFY2(!memo->hasFocus(), name);
+        dlg->hide();
+    }
 }
 
 namespace {
