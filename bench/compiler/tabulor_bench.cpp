@@ -17,10 +17,12 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../bench_ratios.h"
 #include "tabulor/driver.h"
+#include "tabulor/helper_threads.h"
 
 namespace fs = std::filesystem;
 
@@ -171,6 +173,10 @@ int main() {
                 kPoints, mb(fs::file_size(dir / "12345.SRC")), mb(dgn.size()), mb(exf.size()));
     std::printf("DGN checksum %016llx, EXF checksum %016llx\n", static_cast<unsigned long long>(Checksum(dgn)),
                 static_cast<unsigned long long>(Checksum(exf)));
+    // The compiler converts its output on helper threads: its time depends on free cores.
+    std::printf("machine of %u cores: the compiler's conversions on %d helper threads\n",
+                std::thread::hardware_concurrency(),
+                tabulor::HelperThreads::ForMachine(tabulor::HelperThreads::kMostHelpers));
     const bench::TFigures t = bench::FiguresOf(program);
     std::printf("tabulor end to end: median %.3f s (%.3f-%.3f), %.0f points/s\n", t.median, t.low, t.high,
                 double(kCurves) * kPoints / t.median);

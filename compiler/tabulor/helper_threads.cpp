@@ -5,14 +5,6 @@
 
 namespace tabulor {
 
-namespace {
-
-// More helpers than this gain little: the thread that reads the work and hands in the
-// tasks is then the slower side.
-constexpr int kMostHelpers = 4;
-
-}  // namespace
-
 int HelperThreads::ForMachine(int most) {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, most);
 }

@@ -34,7 +34,10 @@ public:
     HelperThreads(const HelperThreads&) = delete;
     HelperThreads& operator=(const HelperThreads&) = delete;
 
-    // At most `most` helpers, none on a machine of one core.
+    // More helpers than this gain little: the thread that reads the work and hands in the
+    // tasks is then the slower side.
+    static constexpr int kMostHelpers = 4;
+    // At most `most` helpers, one fewer than the machine's cores (none on one core).
     static int ForMachine(int most);
 
     int Count() const { return count_; }
