@@ -2,9 +2,10 @@
 // round-trip conversions for every point, and the value fields pass 2 keeps are made from
 // the same decimals. Records are therefore collected in batches of fixed size, and each
 // full batch is turned into its text and kept fields by one of a few helper threads while
-// pass 1 reads on. Batches are written to the file, and their points kept, strictly in the
-// order they were filled and always by the thread that fills them, so the file's bytes,
-// the kept points and what a failed run leaves behind do not depend on the helpers.
+// pass 1 reads on. A batch is written to the file only after the batches filled before it
+// (its helper waits its turn), and a point's kept fields go to the place pass 1 took for
+// it in the point store, so the file's bytes, the kept points and what a failed run leaves
+// behind do not depend on the helpers.
 #pragma once
 
 #include <condition_variable>
@@ -39,11 +40,12 @@ public:
     // those of correctedY and correctedDY instead of the record's own numbers.
     void WritePoint(const double* values, bool correcting, double correctedY, double correctedDY, FieldCode flag,
                     KeptPoints& kept) {
+        KeptPoint* at = kept.Place(flag);  // first: a record is taken only when it can be filled
         Record& r = NextRecord();
         std::memcpy(r.values, values, sizeof r.values);
         r.correctedY = correctedY;
         r.correctedDY = correctedDY;
-        r.keptAt = kept.Place(flag);
+        r.keptAt = at;
         r.count = 9;
         r.correcting = correcting;
         if (Filling().count == kBatchRecords) Submit();

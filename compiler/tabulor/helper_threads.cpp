@@ -34,8 +34,8 @@ void HelperThreads::Start(Task& task) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        task.done_ = false;
         queue_.push_back(&task);
+        task.done_ = false;  // once it is queued: a task that could not be is not waited for
     }
     ready_.notify_one();
 }
