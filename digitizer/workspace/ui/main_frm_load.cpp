@@ -195,9 +195,11 @@ void TMainFrm::projectOpened(bool opened)
     modes_.ClearAll();
     modes_.SetWorkInUse();
     startPage_ = false;
-    ShowStepTabs(true);
     picturesReplaced();
     RefillPanels();
+    // Only now: showing the step tabs leaves the hidden image page for the entry page,
+    // whose handlers store the panels, which hold the project opened by now.
+    ShowStepTabs(true);
     ShowSourceLabel();
     // From the start page the project opens on its entry, as at a start that reopens it;
     // a project with digitized points hides the image page, so its first step is the entry.

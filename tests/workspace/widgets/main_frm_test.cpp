@@ -444,6 +444,60 @@ private slots:
         QVERIFY(std::filesystem::is_empty(home() + "SRC"));
     }
 
+    // "Open" from a work with points (its image page hidden) shows the project opened as
+    // its file holds it: the panels of the work left do not store their curve, headings or
+    // rows into it on the way. Opened from each page, the project's own work stays.
+    void openFromAWorkWithPointsKeepsTheProjectOpenedAsItsFileHoldsIt()
+    {
+        auto leave = [&](const std::string& entry, const std::string& heading, const std::string& curveName,
+                         int points) {
+            RecordingMessages messages;
+            TDigitizerSession earlier(messages);
+            LoadSettings(earlier, home());
+            earlier.ResetWork("", 1);
+            TGrphWork& work = earlier.Work();
+            work.EntryNo = entry;
+            work.XVar.Heading = heading;
+            work.XAxisCount = work.YAxisCount = 1;
+            work.CurveCount = 1;
+            TCurve& c = work.Curves[1];
+            c.Name = curveName;
+            c.XAxis = c.YAxis = 1;
+            c.Kind = 1;
+            c.PointCount = points;
+            for (int p = 1; p <= points; ++p) c.Points[p].P = {PadCoord(p * 7), PadCoord(100 + points)};
+            earlier.Pictures.Displayed = TestPicture();
+            earlier.Pictures.Unmarked = TestPicture();
+            return SaveProject(earlier) && SaveSettings(earlier) ? earlier.ProjectFileName : std::string();
+        };
+        const std::string opened = leave("23456", "EN", "new", 2);
+        std::string before;  // as a window that starts with the project saves it
+        {
+            TestWindow w;
+            w->show();
+            QCOMPARE(w->EntrEdt->text(), QString("23456"));
+            w->cmSaveExecute();
+            before = FileBytes(opened);
+        }
+        QVERIFY(!opened.empty());
+        for (int page : {TMainFrm::CmnPage, TMainFrm::AxPage, TMainFrm::CrvPage}) {
+            QVERIFY(!leave("12345", "E", "old", 5).empty());  // the last project, shown at the start
+            TestWindow w;
+            w->show();
+            QCOMPARE(w->EntrEdt->text(), QString("12345"));
+            QVERIFY(!w->MnPg->IsButtonVisible(TMainFrm::ImgPage));
+            w->MnPg->SetCurrentIndex(page);
+            QVERIFY(w->OpenProjectFile(opened));
+            const TGrphWork& work = w->Session().Work();
+            QCOMPARE(work.EntryNo, std::string("23456"));
+            QCOMPARE(work.XVar.Heading, std::string("EN"));
+            QCOMPARE(work.Curves[1].Name, std::string("new"));
+            QCOMPARE(work.Curves[1].PointCount, 2);
+            w->cmSaveExecute();
+            QVERIFY2(FileBytes(opened) == before, qPrintable(QString("opened from page %1").arg(page)));
+        }
+    }
+
     // The keys the window offers work wherever the focus is in it: F9 builds the EXFOR
     // file and Ctrl+O opens a project, as Ctrl+S saves.
     void theShortcutsOfOpenAndExforFileWorkInTheWindow()
