@@ -682,8 +682,9 @@ void TMainFrm::closeEvent(QCloseEvent* event)
     }
     if (initialized_) {
         showMainPage(ImgPage);  // the handlers of the page left store what it showed
-        if (!CommitAndSave() && !saveCancelled_ &&
-            !messages_->AskConfirm("The work was not saved. Exit Tracely all the same?")) {
+        // A save that failed or whose name dialog was cancelled would lose the work with
+        // the window: the user says whether to exit all the same.
+        if (!CommitAndSave() && !messages_->AskConfirm("The work was not saved. Exit Tracely all the same?")) {
             event->ignore();
             return;
         }

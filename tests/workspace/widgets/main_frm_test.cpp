@@ -392,6 +392,27 @@ private slots:
         QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Project " + name + " was saved"});
     }
 
+    void closingAWorkWhoseNameDialogIsCancelledAsksBeforeTheWorkIsLost()
+    {
+        TestWindow w;
+        w->show();
+        QGuiApplication::clipboard()->setImage(TestPicture(50, 40));
+        w->nwClpExecute();
+        QCOMPARE(w->Session().Work().ImageSource, 1);
+        // Yes to "Exit Tracely?", the name dialog cancelled, No: the window and the work stay.
+        w.messages.answers = {true, false};
+        QVERIFY(!w->close());
+        QCOMPARE(w.dialogs.saveAsked, 1);
+        QCOMPARE(w.messages.Texts(),
+                 (std::vector<std::string>{"Exit Tracely?", "The work was not saved. Exit Tracely all the same?"}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Session().Work().ImageSource, 1);
+        // Asked again and answered Yes twice: it closes without a file.
+        w.messages.answers = {true, true};
+        QVERIFY(w->close());
+        QCOMPARE(w.dialogs.saveAsked, 2);
+    }
+
     void aBitmapOnTheClipboardBeforeTheStartEnablesNewFromClipboardWhenTheFilesMenuOpens()
     {
         QGuiApplication::clipboard()->setImage(TestPicture(20, 10));
