@@ -544,7 +544,7 @@ QWidget* TMainFrm::buildPictureSide()
     for (int i = 0; i < 3; ++i) headerModel_->setHeaderData(i, Qt::Horizontal, QString());
     HdCntrl->setFixedHeight(HdCntrl->fontMetrics().height() + 8);
 
-    ImgBx = Group(QString(), "ImgBx", side);
+    ImgBx = Group(QStringLiteral(" "), "ImgBx", side);
     ImgBx->setAccessibleName("Picture");
     QFont bold = ImgBx->font();
     bold.setBold(true);

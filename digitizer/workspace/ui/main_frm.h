@@ -122,6 +122,8 @@ public:
     // The panels into the work, then the work saved. True when the work was saved or had
     // nothing to save; false after a failed save (reported) or a cancelled save dialog.
     bool CommitAndSave();
+    // The picture box's title: the project file's name.
+    void ShowProjectTitle();
     void CommitEntry();
     void RefillPanels();
     void SetImageEditAllowed(bool allowed);

@@ -53,6 +53,14 @@ private:
 
 // ---- Operations -------------------------------------------------------------------------------
 
+void TMainFrm::ShowProjectTitle()
+{
+    // A work not yet saved has a blank title, not none, so that the picture keeps its
+    // place when the first save names the project.
+    const QString name = qtext(UpperFileName(session_.ProjectFileName));
+    ImgBx->setTitle(name.isEmpty() ? QStringLiteral(" ") : name);
+}
+
 bool TMainFrm::CommitAndSave()
 {
     saveCancelled_ = false;
@@ -64,7 +72,7 @@ bool TMainFrm::CommitAndSave()
     TTrackedSaveDialog dialog(*dialogs_);
     const bool saved = SaveProject(session_, &dialog);
     saveCancelled_ = !saved && dialog.Cancelled;
-    ImgBx->setTitle(qtext(UpperFileName(session_.ProjectFileName)));
+    ShowProjectTitle();
     return saved;
 }
 
@@ -84,7 +92,7 @@ void TMainFrm::RefillPanels()
     const bool wasRefilling = refilling_;
     refilling_ = true;
     const TGrphWork& w = session_.Work();
-    ImgBx->setTitle(qtext(UpperFileName(session_.ProjectFileName)));
+    ShowProjectTitle();
     const int pageTop = MnPg->mapTo(this, QPoint(0, 0)).y();
     VrHdFrm1->Setup(THdQuantity::Var1, pageTop + FrstGrp->mapTo(CmnTab, QPoint(0, 0)).y() + 180, 230);
     VrHdFrm2->Setup(THdQuantity::Var2, pageTop + ScndGrp->mapTo(CmnTab, QPoint(0, 0)).y() + 180, 230);

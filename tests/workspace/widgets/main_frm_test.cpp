@@ -387,9 +387,15 @@ private slots:
         QVERIFY(w.messages.shown.empty());
         const std::string name = home() + "PRJ/clip.prj";
         w.dialogs.projectNames = {name};
+        QCoreApplication::processEvents();
+        const QPoint pictureAt = w->Img->mapTo(w->ImgBx, QPoint(0, 0));
         w->cmSaveExecute();
         QVERIFY(std::filesystem::exists(name));
         QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Project " + name + " was saved"});
+        // The title that names the project now does not move the picture down.
+        QCOMPARE(w->ImgBx->title(), QString("CLIP.PRJ"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Img->mapTo(w->ImgBx, QPoint(0, 0)), pictureAt);
     }
 
     void closingAWorkWhoseNameDialogIsCancelledAsksBeforeTheWorkIsLost()
