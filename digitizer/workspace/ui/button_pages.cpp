@@ -131,7 +131,26 @@ int TButtonPages::AddPage(QWidget* page, const QString& caption)
         if (button) button->setChecked(true);
     }
     fitHeightToCurrent();
+    orderTabs();
     return index;
+}
+
+// Tab goes from the page buttons into the page shown, and only then on: a button is made
+// after the page it shows, so by creation the buttons would sit between the pages.
+void TButtonPages::orderTabs()
+{
+    std::vector<QWidget*> order;
+    for (QToolButton* b : buttons_)
+        if (b) order.push_back(b);
+    for (int i = 0; i < stack_->count(); ++i) {
+        QWidget* page = stack_->widget(i);
+        // The page's controls in the order they have among themselves (a page with pages of
+        // its own has put its own buttons first already).
+        order.push_back(page);
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w)) order.push_back(w);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // The stack is as high as the page showing: a hidden page's height does not count, so

@@ -48,6 +48,7 @@ signals:
 
 private:
     void fitHeightToCurrent();
+    void orderTabs();
 
     TButtonRow* row_;
     QButtonGroup* group_;

@@ -193,6 +193,34 @@ private slots:
         }
     }
 
+    void tabFromTheStepButtonsGoesIntoThePageShownFirst()
+    {
+        LeaveProject(home(), "12345");
+        TestWindow w;
+        w->show();
+        QApplication::setActiveWindow(w.operator->());
+        auto isStepButton = [&](QWidget* at) {
+            for (int i = 0; i < TMainFrm::TtlPage; ++i)
+                if (at == w->MnPg->Button(i)) return true;
+            return false;
+        };
+        for (int page : {TMainFrm::CmnPage, TMainFrm::AxPage, TMainFrm::CrvPage}) {
+            QToolButton* button = w->MnPg->Button(page);
+            button->click();
+            button->setFocus(Qt::TabFocusReason);
+            QWidget* at = button;
+            // Past the step buttons, the next control is in the page shown, not the
+            // picture or the toolbar.
+            for (int presses = 0; presses < 8 && isStepButton(at); ++presses) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                at = QApplication::focusWidget();
+                QVERIFY(at);
+            }
+            QVERIFY2(w->MnPg->CurrentPage()->isAncestorOf(at),
+                     qPrintable(w->MnPg->CurrentPage()->objectName() + ": Tab went to " + at->objectName()));
+        }
+    }
+
     void aPageTallerThanTheWindowScrollsInsteadOfGrowingTheWindow()
     {
         LeaveProject(home(), "12345");
