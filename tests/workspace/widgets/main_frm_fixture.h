@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,19 +71,26 @@ struct NoValues : IValueDialog {
     std::string AskValue(const std::string&, const std::string&) override { return {}; }
 };
 
-// Everything a test window needs, made and destroyed in the right order.
-class TestWindow {
+// Everything a test window needs, made and destroyed in the right order: the fakes that
+// answer its boxes and dialogs, its dictionary, and the window. `adjust` may set further
+// hooks before the window is made.
+template <class Dialogs = FakeDialogs, class Magnifier = FakeMagnifier, class Values = NoValues>
+class THookedWindow {
 public:
-    explicit TestWindow()
+    explicit THookedWindow(const std::function<void(TMainFrmHooks&)>& adjust = {})
     {
-        hooks_.Messages = &messages;
-        hooks_.Dialogs = &dialogs;
-        hooks_.Magnifier = &magnifier;
-        hooks_.Values = &values;
-        window = std::make_unique<TMainFrm>(dictionary, hooks_);
+        TMainFrmHooks hooks;
+        hooks.Messages = &messages;
+        hooks.Dialogs = &dialogs;
+        hooks.Magnifier = &magnifier;
+        hooks.Values = &values;
+        if (adjust) adjust(hooks);
+        window = std::make_unique<TMainFrm>(dictionary, hooks);
         dictionary.Open(window->Session().Paths.BaseDir, messages);
     }
-    ~TestWindow() { window.reset(); }
+    ~THookedWindow() { window.reset(); }
+    THookedWindow(const THookedWindow&) = delete;
+    THookedWindow& operator=(const THookedWindow&) = delete;
     TMainFrm* operator->() { return window.get(); }
     TMainFrm& operator*() { return *window; }
     template <class T>
@@ -92,15 +100,14 @@ public:
     }
 
     RecordingMessages messages;
-    FakeDialogs dialogs;
-    FakeMagnifier magnifier;
-    NoValues values;
+    Dialogs dialogs;
+    Magnifier magnifier;
+    Values values;
     TDtMdl dictionary;
     std::unique_ptr<TMainFrm> window;
-
-private:
-    TMainFrmHooks hooks_;
 };
+
+using TestWindow = THookedWindow<>;
 
 inline QImage TestPicture(int w = 300, int h = 200)
 {

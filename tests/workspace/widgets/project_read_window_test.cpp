@@ -92,30 +92,18 @@ public:
     explicit ReadWindow(bool held = false)
     {
         if (!held) gate.Open();
-        TMainFrmHooks hooks;
-        hooks.Messages = &messages;
-        hooks.Dialogs = &dialogs;
-        hooks.Magnifier = &magnifier;
-        hooks.Values = &values;
-        hooks.ReadProgress = [this](std::int64_t, std::int64_t) { return gate.Pass(); };
-        window = std::make_unique<TMainFrm>(dictionary, hooks);
-        dictionary.Open(window->Session().Paths.BaseDir, messages);
     }
-    ~ReadWindow()
-    {
-        gate.Open();  // a read still held ends, so that the window can stop it
-        window.reset();
-    }
+    ~ReadWindow() { gate.Open(); }  // a read still held ends, so that the window can stop it
     TMainFrm* operator->() { return window.get(); }
-    void WaitForReadEnd() { Spin([this] { return !window->Reading(); }); }
+    void WaitForReadEnd() { Spin([this] { return !hooked->Reading(); }); }
 
     ReadGate gate;
-    RecordingMessages messages;
-    FakeDialogs dialogs;
-    FakeMagnifier magnifier;
-    NoValues values;
-    TDtMdl dictionary;
-    std::unique_ptr<TMainFrm> window;
+    THookedWindow<> hooked{[this](TMainFrmHooks& hooks) {
+        hooks.ReadProgress = [this](std::int64_t, std::int64_t) { return gate.Pass(); };
+    }};
+    RecordingMessages& messages = hooked.messages;
+    FakeDialogs& dialogs = hooked.dialogs;
+    std::unique_ptr<TMainFrm>& window = hooked.window;
 };
 
 // A project above the size read at once (two 700 x 500 pictures), in the PRJ directory of

@@ -38,31 +38,16 @@ struct AnsweredValues : IValueDialog {
     }
 };
 
-class EditWindow {
+// A shown, active window whose value dialog takes queued answers.
+class EditWindow : public THookedWindow<FakeDialogs, FakeMagnifier, AnsweredValues> {
 public:
     EditWindow()
     {
-        TMainFrmHooks hooks;
-        hooks.Messages = &messages;
-        hooks.Dialogs = &dialogs;
-        hooks.Magnifier = &magnifier;
-        hooks.Values = &values;
-        window = std::make_unique<TMainFrm>(dictionary, hooks);
-        dictionary.Open(window->Session().Paths.BaseDir, messages);
         window->show();
         window->activateWindow();
         // The keys go to the picture only while the window is the active one.
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
     }
-    ~EditWindow() { window.reset(); }
-    TMainFrm* operator->() { return window.get(); }
-
-    RecordingMessages messages;
-    FakeDialogs dialogs;
-    FakeMagnifier magnifier;
-    AnsweredValues values;
-    TDtMdl dictionary;
-    std::unique_ptr<TMainFrm> window;
 };
 
 bool Press(QObject* parent, const char* name)

@@ -53,28 +53,10 @@ struct WiringDialogs : FakeDialogs {
     }
 };
 
-class WiringWindow {
+// A shown window whose file dialogs are the wiring's own.
+class WiringWindow : public THookedWindow<WiringDialogs> {
 public:
-    WiringWindow()
-    {
-        TMainFrmHooks hooks;
-        hooks.Messages = &messages;
-        hooks.Dialogs = &dialogs;
-        hooks.Magnifier = &magnifier;
-        hooks.Values = &values;
-        window = std::make_unique<TMainFrm>(dictionary, hooks);
-        dictionary.Open(window->Session().Paths.BaseDir, messages);
-        window->show();
-    }
-    ~WiringWindow() { window.reset(); }
-    TMainFrm* operator->() { return window.get(); }
-
-    RecordingMessages messages;
-    WiringDialogs dialogs;
-    FakeMagnifier magnifier;
-    NoValues values;
-    TDtMdl dictionary;
-    std::unique_ptr<TMainFrm> window;
+    WiringWindow() { window->show(); }
 };
 
 QString SourceLabel(TMainFrm& w) { return w.HdCntrl->model()->headerData(2, Qt::Horizontal).toString(); }

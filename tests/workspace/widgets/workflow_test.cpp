@@ -58,29 +58,10 @@ struct QueuedMagnifier : IMagnifier {
     }
 };
 
-class WalkWindow {
+// A shown window whose magnifier and value dialog take queued answers.
+class WalkWindow : public THookedWindow<FakeDialogs, QueuedMagnifier, QueuedValues> {
 public:
-    WalkWindow()
-    {
-        TMainFrmHooks hooks;
-        hooks.Messages = &messages;
-        hooks.Dialogs = &dialogs;
-        hooks.Magnifier = &magnifier;
-        hooks.Values = &values;
-        window = std::make_unique<TMainFrm>(dictionary, hooks);
-        dictionary.Open(window->Session().Paths.BaseDir, messages);
-        window->show();
-    }
-    ~WalkWindow() { window.reset(); }
-    TMainFrm* operator->() { return window.get(); }
-    TMainFrm& operator*() { return *window; }
-
-    RecordingMessages messages;
-    FakeDialogs dialogs;
-    QueuedMagnifier magnifier;
-    QueuedValues values;
-    TDtMdl dictionary;
-    std::unique_ptr<TMainFrm> window;
+    WalkWindow() { window->show(); }
 };
 
 // A graph as a figure shows it: white paper, black axes with ticks, blue data points.
