@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../bench_ratios.h"
+#include "../largest_work.h"
 #include "model/file_io.h"
 #include "model/project_file.h"
 #include "model/settings.h"
@@ -57,33 +58,6 @@ long residentBytes()
         std::fclose(f);
     }
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-void fillWork(TDigitizerSession& s)
-{
-    s.ResetWork("/pics/big.png", 0);
-    TGrphWork& w = s.Work();
-    w.EntryNo = "B0001";
-    w.XAxisCount = w.YAxisCount = 1;
-    w.CurveCount = TGrphWork::MaxCurves;
-    for (int c = 1; c <= w.CurveCount; ++c) {
-        TCurve& curve = w.Curves[c];
-        curve.Name = "curve " + std::to_string(c);
-        curve.XAxis = curve.YAxis = 1;
-        curve.Kind = 2;
-        curve.PointCount = TCurve::MaxPoints;
-        for (int p = 1; p <= curve.PointCount; ++p) {
-            TCrvPnt pt;
-            pt.P = {PadCoord(p % 4000), PadCoord((p * 7) % 3000)};
-            pt.ErrY[1] = {pt.P.X, PadCoord((p * 7 + 5) % 3000)};
-            curve.Points[p] = pt;
-        }
-    }
-    QImage a(4000, 3000, QImage::Format_ARGB32), b(4000, 3000, QImage::Format_ARGB32);
-    a.fill(0xFF336699);
-    b.fill(0xFF996633);
-    s.Pictures.Displayed = a;
-    s.Pictures.Unmarked = b;
 }
 
 void fail(const char* what)
@@ -187,7 +161,7 @@ int main()
 
     auto session = std::make_unique<TDigitizerSession>(boxes);
     LoadSettings(*session, base);
-    fillWork(*session);
+    FillLargestWork(*session);
     if (!SaveProject(*session)) {
         std::fprintf(stderr, "save failed: %s\n", boxes.Texts().back().c_str());
         return 1;

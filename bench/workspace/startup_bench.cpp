@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "../bench_ratios.h"
+#include "../largest_work.h"
 #include "model/messages.h"
 #include "model/project_file.h"
 #include "model/settings.h"
@@ -196,29 +197,7 @@ void LeaveLargestProject(const std::string& home)
     RecordingMessages messages;
     TDigitizerSession s(messages);
     LoadSettings(s, home + "/");
-    s.ResetWork("/pics/big.png", 0);
-    TGrphWork& w = s.Work();
-    w.EntryNo = "B0001";
-    w.XAxisCount = w.YAxisCount = 1;
-    w.CurveCount = TGrphWork::MaxCurves;
-    for (int c = 1; c <= w.CurveCount; ++c) {
-        TCurve& curve = w.Curves[c];
-        curve.Name = "curve " + std::to_string(c);
-        curve.XAxis = curve.YAxis = 1;
-        curve.Kind = 2;
-        curve.PointCount = TCurve::MaxPoints;
-        for (int p = 1; p <= curve.PointCount; ++p) {
-            TCrvPnt pt;
-            pt.P = {PadCoord(p % 4000), PadCoord((p * 7) % 3000)};
-            pt.ErrY[1] = {pt.P.X, PadCoord((p * 7 + 5) % 3000)};
-            curve.Points[p] = pt;
-        }
-    }
-    QImage a(4000, 3000, QImage::Format_ARGB32), b(4000, 3000, QImage::Format_ARGB32);
-    a.fill(0xFF336699);
-    b.fill(0xFF996633);
-    s.Pictures.Displayed = a;
-    s.Pictures.Unmarked = b;
+    FillLargestWork(s);
     if (!SaveProject(s) || !SaveSettings(s)) {
         std::fprintf(stderr, "cannot write the largest project\n");
         std::exit(1);
