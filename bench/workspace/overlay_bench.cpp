@@ -14,6 +14,7 @@
 
 #include "../bench_ratios.h"
 #include "model/session.h"
+#include "pattern_pictures.h"
 #include "model/work.h"
 #include "workspace/axis_readout.h"
 #include "workspace/picture_marks.h"
@@ -62,12 +63,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     TWorkPictures pictures;
-    pictures.Unmarked = QImage(9000, 9000, QImage::Format_ARGB32);
-    for (int y = 0; y < 9000; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(pictures.Unmarked.scanLine(y));
-        for (int x = 0; x < 9000; ++x) line[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
-    }
-    pictures.Displayed = pictures.Unmarked.copy();
+    FillPatternPictures(pictures);
     TPictureMarks marks(pictures);
     TImgView view(pictures.Displayed);
     marks.Changed = [&view](const QRect& r) { view.PictureAreaChanged(r); };
