@@ -158,7 +158,13 @@ bool TMainFrm::projectRead(TReadPurpose purpose, const std::string& path, const 
 {
     const bool read = error.empty() && project;
     if (read) AdoptProject(session_, std::move(*project), path);
-    else messages_->ShowError(ProjectReadErrorText(path, error));
+    if (!read && purpose == TReadPurpose::Open) {
+        // The pages shown before come back first, so that the message shows over them.
+        projectOpened(false);
+        messages_->ShowError(ProjectReadErrorText(path, error));
+        return false;
+    }
+    if (!read) messages_->ShowError(ProjectReadErrorText(path, error));
     switch (purpose) {
     case TReadPurpose::LastProject:
         // A damaged last project keeps its name, so that the next start reports it again.

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "main_frm_fixture.h"
@@ -336,6 +337,32 @@ private slots:
         TDigitizerSession next(messages);
         LoadSettings(next, home());
         QCOMPARE(next.ProjectFileName, project);  // the next start reopens the good one
+    }
+
+    void openThatFailsShowsItsMessageOverThePageItWasChosenFrom()
+    {
+        LeaveProject(home(), "12345");
+        const std::string damaged = home() + "PRJ/damaged.prj";
+        std::ofstream(damaged, std::ios::binary) << "not a project";
+        struct PageNotingMessages : RecordingMessages {
+            std::function<void()> onError;
+            void ShowError(const std::string& text) override
+            {
+                RecordingMessages::ShowError(text);
+                if (onError) onError();
+            }
+        } messages;
+        TestWindow w([&](TMainFrmHooks& hooks) { hooks.Messages = &messages; });
+        w->show();
+        w->NxtVrBtn->click();
+        QCOMPARE(w->MnPg->CurrentPage(), w->AxTab);
+        QWidget* pageAtError = nullptr;
+        messages.onError = [&] { pageAtError = w->MnPg->CurrentPage(); };
+        w.dialogs.openNames = {damaged};
+        w->cmOpenExecute();
+        QVERIFY(Contains(messages.Texts(), damaged));
+        QCOMPARE(pageAtError, w->AxTab);
+        QCOMPARE(w->MnPg->CurrentPage(), w->AxTab);
     }
 
     void saveThatFailsKeepsTheWorkAndReportsNoSuccess()
