@@ -3,11 +3,21 @@
 // each pair of runs gives one ratio, and the median ratio is printed with its spread
 // (the lowest and highest ratio of the runs) beside the median times.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// The seconds `f` takes, on the steady clock.
+inline double Seconds(const std::function<void()>& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 struct TFigures {
     double median = 0, low = 0, high = 0;

@@ -32,14 +32,7 @@ using namespace tracely;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(const std::function<void()>& f)
-{
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench::Seconds;
 
 // Points with a Y error mark on every fourth, ascending in X as a stored curve is.
 void FillCurve(TCurve& c, int points)

@@ -25,14 +25,7 @@ using namespace tracely;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(const std::function<void()>& f)
-{
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench::Seconds;
 
 constexpr int kShown = 25;
 constexpr int kShownPoints = 38000;
